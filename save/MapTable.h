@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Text.h"
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace grevmir {
+
+struct MapEntry
+{
+    Text mapId;
+    Text mapName;
+};
+
+// Up to 100 pairs from Maps.txt in file order; entries the file does not fill stay empty.
+struct MapTable
+{
+    static constexpr std::size_t Capacity = 100;
+    std::array<MapEntry, Capacity> entries;
+    std::size_t filled = 0; // how many entries the file filled
+};
+
+// Reads Maps.txt in programFolder. Never fails: a missing or unreadable file gives an empty table.
+MapTable loadMapTable(const std::filesystem::path &programFolder);
+
+// Parses the content of a Maps.txt file (UTF-8 or the 8-bit code page).
+MapTable parseMapTable(std::string_view bytes);
+
+// The name of the first entry whose identifier equals id exactly, or nothing.
+std::optional<Text> findMapName(const MapTable &table, const Text &id);
+
+} // namespace grevmir

@@ -1,0 +1,1 @@
+#include "SaveRecord.h"

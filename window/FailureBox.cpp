@@ -1,0 +1,31 @@
+#include "FailureBox.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+const char *const ProgramTitle = "Grevmir PBM Tool";
+}
+
+void FailureBox::show(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(ProgramTitle), text,
+                    QMessageBox::NoButton, parent);
+    box.setObjectName(QStringLiteral("failureBox"));
+    QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.exec();
+}
+
+bool FailureBox::ask(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+    box.setObjectName(QStringLiteral("questionBox"));
+    QPushButton *yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+    QPushButton *no = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}

@@ -1,0 +1,84 @@
+#include "Look.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QPalette>
+#include <QWidget>
+
+namespace {
+
+const char *const PreferredFamily = "Haettenschweiler";
+// Condensed faces that keep the captions of the narrow controls whole.
+const char *const FallbackFamilies[] = {"Liberation Sans Narrow", "DejaVu Sans Condensed"};
+
+QString pickFamily()
+{
+    const QStringList installed = QFontDatabase::families();
+    if (installed.contains(QString::fromLatin1(PreferredFamily)))
+        return QString::fromLatin1(PreferredFamily);
+    for (const char *family : FallbackFamilies) {
+        if (installed.contains(QString::fromLatin1(family)))
+            return QString::fromLatin1(family);
+    }
+    return QFont().family();
+}
+
+QString withoutAccessMarks(QString caption)
+{
+    // "&&" shows one ampersand; a single '&' only marks the access key.
+    caption.replace(QLatin1String("&&"), QString(QChar(0x1)));
+    caption.remove(QLatin1Char('&'));
+    caption.replace(QChar(0x1), QLatin1Char('&'));
+    return caption;
+}
+
+} // namespace
+
+QString Look::family()
+{
+    static const QString chosen = pickFamily();
+    return chosen;
+}
+
+bool Look::usesFallback()
+{
+    return family() != QLatin1String(PreferredFamily);
+}
+
+QFont Look::fittedFont(const QString &caption, const QSize &box, qreal pointSize, bool bold)
+{
+    QFont font(family());
+    font.setBold(bold || usesFallback());
+    const QString shown = withoutAccessMarks(caption);
+    for (qreal size = pointSize; size > 4.0; size -= 0.25) {
+        font.setPointSizeF(size);
+        const QFontMetricsF metrics(font);
+        if (metrics.horizontalAdvance(shown) <= box.width() && metrics.height() <= box.height())
+            return font;
+    }
+    font.setPointSizeF(4.0);
+    return font;
+}
+
+void Look::styleField(QWidget *widget)
+{
+    QPalette palette = widget->palette();
+    for (QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Button})
+        palette.setColor(role, fieldBackground());
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        palette.setColor(role, fieldText());
+    palette.setColor(QPalette::Highlight, fieldText());
+    palette.setColor(QPalette::HighlightedText, fieldBackground());
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void Look::styleLabel(QLabel *label, const QColor &color)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+    label->setAutoFillBackground(false);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+}

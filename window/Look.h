@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QSize>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+// The program's shared look: black fields with green text, silver labels and the Haettenschweiler
+// face, or a condensed face where that is not installed.
+class Look
+{
+public:
+    static QColor fieldText() { return QColor(0, 255, 0); }
+    static QColor fieldBackground() { return QColor(0, 0, 0); }
+    static QColor labelText() { return QColor(192, 192, 192); }
+    static QColor versionText() { return QColor(128, 128, 128); }
+
+    // The face in use: Haettenschweiler when installed, else the condensed fallback.
+    static QString family();
+    static bool usesFallback();
+
+    // The font at pointSize, or the largest smaller size at which caption (an '&' marks an access
+    // key and is not shown) fits a control of the given size.
+    static QFont fittedFont(const QString &caption, const QSize &box, qreal pointSize,
+                            bool bold = false);
+
+    // Black background, green text; for text fields and lists.
+    static void styleField(QWidget *widget);
+    // Transparent background with the given text colour.
+    static void styleLabel(QLabel *label, const QColor &color);
+};
