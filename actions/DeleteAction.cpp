@@ -1,0 +1,5 @@
+#include "DeleteAction.h"
+
+#include "FileListAccess.h"
+
+void DeleteAction::run(QWidget *, FileListAccess &) {}
