@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs every test: the unit and window tests under
+# AddressSanitizer and UndefinedBehaviorSanitizer, the fuzzers for a bounded time, and the
+# benchmarks once, which print their figures.
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$root"
+jobs="$(nproc)"
+fuzz_seconds="${GREVMIR_FUZZ_SECONDS:-30}"
+
+bash scripts/install-deps.sh
+
+echo "== Tests with AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGREVMIR_SANITIZE=ON \
+    -DGREVMIR_BUILD_BENCH=OFF
+cmake --build build/sanitize -j "$jobs"
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
+export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+ctest --test-dir build/sanitize --output-on-failure -j "$jobs" --timeout 300
+
+echo "== Fuzzers, ${fuzz_seconds} s each"
+CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DGREVMIR_FUZZ=ON -DGREVMIR_SANITIZE=ON -DGREVMIR_BUILD_GUI=OFF -DGREVMIR_BUILD_BENCH=OFF
+cmake --build build/fuzz -j "$jobs"
+bash tests/fuzz/run-fuzzers.sh build/fuzz "$fuzz_seconds"
+
+echo "== Benchmarks (figures only; no time fails the run)"
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DGREVMIR_BUILD_TESTS=OFF -DGREVMIR_BUILD_BENCH=ON
+cmake --build build/release -j "$jobs"
+bash scripts/run-benchmarks.sh build/release
