@@ -29,6 +29,8 @@ struct SaveRecord
     std::uint8_t round = 0;
     std::uint8_t lastMover = 0; // zero-based slot
     std::array<Text, PlayerCount> playerNames;
+
+    friend bool operator==(const SaveRecord &, const SaveRecord &) = default;
 };
 
 enum class SaveReadStatus {

@@ -1,1 +1,212 @@
 #include "Text.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace grevmir {
+
+namespace {
+
+struct Utf8Step
+{
+    char32_t codePoint = 0;
+    std::size_t length = 1; // bytes taken; for an ill-formed sequence its maximal valid prefix
+    bool valid = false;
+};
+
+// Follows the well-formed byte sequences of Unicode's table 3-7, so overlong forms and
+// surrogates are refused at the byte where they go wrong.
+Utf8Step decodeUtf8Step(const unsigned char *p, const unsigned char *end)
+{
+    const unsigned char lead = *p;
+    if (lead < 0x80)
+        return {lead, 1, true};
+
+    std::size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    char32_t value = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        value = lead & 0x1Fu;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        value = lead & 0x0Fu;
+        if (lead == 0xE0)
+            low = 0xA0;
+        else if (lead == 0xED)
+            high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        value = lead & 0x07u;
+        if (lead == 0xF0)
+            low = 0x90;
+        else if (lead == 0xF4)
+            high = 0x8F;
+    } else {
+        return {};
+    }
+
+    for (std::size_t i = 1; i < length; ++i) {
+        if (p + i == end)
+            return {0, i, false};
+        const unsigned char byte = p[i];
+        if (byte < low || byte > high)
+            return {0, i, false};
+        low = 0x80;
+        high = 0xBF;
+        value = (value << 6) | (byte & 0x3Fu);
+    }
+    return {value, length, true};
+}
+
+constexpr std::uint64_t HighBits = 0x8080808080808080u;
+
+// Most of a map name is ASCII, so runs of it are taken eight bytes at a time.
+bool isAsciiWord(const unsigned char *p)
+{
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    return (word & HighBits) == 0;
+}
+
+} // namespace
+
+Text shownText(const Text &text)
+{
+    const auto nul = text.find(U'\0');
+    return nul == Text::npos ? text : text.substr(0, nul);
+}
+
+bool isAscii(std::string_view bytes)
+{
+    // Eight bytes a step: Maps.txt is looked at whole at every selection.
+    std::uint64_t seen = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + i, sizeof word);
+        seen |= word;
+    }
+    for (; i < bytes.size(); ++i)
+        seen |= static_cast<unsigned char>(bytes[i]);
+    return (seen & HighBits) == 0;
+}
+
+bool isValidUtf8(std::string_view bytes)
+{
+    auto p = reinterpret_cast<const unsigned char *>(bytes.data());
+    const auto end = p + bytes.size();
+    while (p != end) {
+        if (end - p >= 8 && isAsciiWord(p)) {
+            p += 8;
+            continue;
+        }
+        if (*p < 0x80) {
+            ++p;
+            continue;
+        }
+        const Utf8Step step = decodeUtf8Step(p, end);
+        if (!step.valid)
+            return false;
+        p += step.length;
+    }
+    return true;
+}
+
+Text fromUtf8Lenient(std::string_view bytes)
+{
+    Text out;
+    // Never more characters than bytes; shrinking afterwards costs less than growing.
+    out.resize(bytes.size());
+    std::size_t count = 0;
+    auto p = reinterpret_cast<const unsigned char *>(bytes.data());
+    const auto end = p + bytes.size();
+    char32_t *target = out.data();
+    while (p != end) {
+        if (end - p >= 8 && isAsciiWord(p)) {
+            for (int i = 0; i < 8; ++i)
+                target[count + i] = p[i];
+            count += 8;
+            p += 8;
+            continue;
+        }
+        if (*p < 0x80) {
+            target[count++] = *p++;
+            continue;
+        }
+        const Utf8Step step = decodeUtf8Step(p, end);
+        target[count++] = step.valid ? step.codePoint : U'\uFFFD';
+        p += step.length;
+    }
+    out.resize(count);
+    return out;
+}
+
+bool fromUtf8(std::string_view bytes, Text &out)
+{
+    if (!isValidUtf8(bytes))
+        return false;
+    out = fromUtf8Lenient(bytes);
+    return true;
+}
+
+Text decodeText(std::string_view bytes, TextEncoding encoding)
+{
+    return encoding == TextEncoding::Utf8 ? fromUtf8Lenient(bytes) : fromCodePage(bytes);
+}
+
+bool decodesTo(std::string_view bytes, TextEncoding encoding, const Text &text)
+{
+    if (encoding == TextEncoding::CodePage) {
+        if (bytes.size() != text.size())
+            return false;
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            if (codePageChar(static_cast<unsigned char>(bytes[i])) != text[i])
+                return false;
+        }
+        return true;
+    }
+
+    auto p = reinterpret_cast<const unsigned char *>(bytes.data());
+    const auto end = p + bytes.size();
+    std::size_t count = 0;
+    while (p != end) {
+        if (count == text.size())
+            return false;
+        const Utf8Step step = decodeUtf8Step(p, end);
+        if ((step.valid ? step.codePoint : U'\uFFFD') != text[count++])
+            return false;
+        p += step.length;
+    }
+    return count == text.size();
+}
+
+std::string toUtf8(const Text &text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char32_t c : text) {
+        // A lone surrogate or a value past Unicode's range has no UTF-8 form.
+        if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)
+            c = U'\uFFFD';
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+} // namespace grevmir

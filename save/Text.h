@@ -20,7 +20,29 @@ Text fromCodePage(std::string_view bytes);
 // Decodes UTF-8; returns false (and leaves out untouched) when the bytes are not valid UTF-8.
 bool fromUtf8(std::string_view bytes, Text &out);
 
+// Whether every byte is below 0x80.
+bool isAscii(std::string_view bytes);
+
+// Whether the bytes are well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
+bool isValidUtf8(std::string_view bytes);
+
+// Decodes UTF-8 that may be damaged: each ill-formed sequence becomes U+FFFD.
+Text fromUtf8Lenient(std::string_view bytes);
+
 std::string toUtf8(const Text &text);
+
+// The character of one byte of the 8-bit code page, as fromCodePage gives it.
+char32_t codePageChar(unsigned char byte);
+
+enum class TextEncoding {
+    CodePage, // as fromCodePage
+    Utf8,     // as fromUtf8Lenient
+};
+
+Text decodeText(std::string_view bytes, TextEncoding encoding);
+
+// Whether decodeText(bytes, encoding) would equal text, found without building it.
+bool decodesTo(std::string_view bytes, TextEncoding encoding, const Text &text);
 
 // The platform's own description of a system error.
 Text systemErrorText(const std::error_code &error);

@@ -1,0 +1,308 @@
+#include "MapTable.h"
+
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace std::string_literals;
+using grevmir::MapTable;
+using grevmir::Text;
+
+namespace {
+
+using Pairs = std::vector<std::pair<Text, Text>>;
+
+// The filled entries, and a check that every entry behind them stayed empty.
+Pairs filledPairs(const MapTable &table)
+{
+    Pairs pairs;
+    for (std::size_t i = 0; i < table.filled; ++i)
+        pairs.emplace_back(table.entries[i].mapId, table.entries[i].mapName);
+    for (std::size_t i = table.filled; i < MapTable::Capacity; ++i) {
+        EXPECT_EQ(table.entries[i].mapId, U"") << "entry " << i + 1;
+        EXPECT_EQ(table.entries[i].mapName, U"") << "entry " << i + 1;
+    }
+    return pairs;
+}
+
+struct ParseCase
+{
+    const char *what;
+    std::string bytes;
+    Pairs pairs;
+};
+
+void PrintTo(const ParseCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+class MapParseTest : public testing::TestWithParam<ParseCase>
+{
+};
+
+TEST_P(MapParseTest, SplitsFieldsIntoPairs)
+{
+    EXPECT_EQ(filledPairs(grevmir::parseMapTable(GetParam().bytes)), GetParam().pairs);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MapParseTest,
+    testing::Values(
+        ParseCase{"one pair per line",
+                  "ABCDEF,Insel\r\nGHIJKL,Wueste\r\n",
+                  {{U"ABCDEF", U"Insel"}, {U"GHIJKL", U"Wueste"}}},
+        ParseCase{"inner blanks kept",
+                  "ABCDEF,Die  grosse Insel\r\n",
+                  {{U"ABCDEF", U"Die  grosse Insel"}}},
+        ParseCase{"quoted comma kept, quotes lost",
+                  "ABCDEF,\"Nord, Sued\"\r\n",
+                  {{U"ABCDEF", U"Nord, Sued"}}},
+        ParseCase{"quoted identifier", "\"AB,CD\",Karte\r\n", {{U"AB,CD", U"Karte"}}},
+        ParseCase{
+            "quoted field keeps its blanks", "\" AB \",\"  Name  \"\r\n", {{U" AB ", U"  Name  "}}},
+        ParseCase{"quoted field over a line end",
+                  "A,\"zwei\r\nZeilen\"\r\nB,C\r\n",
+                  {{U"A", U"zwei\r\nZeilen"}, {U"B", U"C"}}},
+        ParseCase{"text behind the closing quote ignored",
+                  "A,\"Name\" Rest\r\nB,C\r\n",
+                  {{U"A", U"Name"}, {U"B", U"C"}}},
+        ParseCase{"unclosed quote runs to the end", "A,\"Nord, Sued", {{U"A", U"Nord, Sued"}}},
+        ParseCase{"quote inside an unquoted field", "A,Sankt \"X\"\r\n", {{U"A", U"Sankt \"X\""}}},
+        ParseCase{"leading blanks skipped", "  ABCDEF,\t Insel\r\n", {{U"ABCDEF", U"Insel"}}},
+        ParseCase{"trailing blanks dropped", "ABCDEF \t,Insel  \r\n", {{U"ABCDEF", U"Insel"}}},
+        ParseCase{"lone LF and lone CR end lines",
+                  "A,B\nC,D\rE,F",
+                  {{U"A", U"B"}, {U"C", U"D"}, {U"E", U"F"}}},
+        ParseCase{"no line end at the end", "A,B", {{U"A", U"B"}}},
+        ParseCase{"empty and blank lines between pairs",
+                  "\r\nA,B\r\n\r\n   \r\n\t\r\nC,D\r\n\r\n",
+                  {{U"A", U"B"}, {U"C", U"D"}}},
+        ParseCase{"line end separates the fields of a pair",
+                  "A\r\nB\r\nC\r\nD\r\n",
+                  {{U"A", U"B"}, {U"C", U"D"}}},
+        ParseCase{"empty field between commas", "A,,B,C\r\n", {{U"A", U""}, {U"B", U"C"}}},
+        ParseCase{"comma before the line end", "A,\r\nB,C\r\n", {{U"A", U""}, {U"B", U"C"}}},
+        ParseCase{"comma at the very end", "A,", {{U"A", U""}}},
+        ParseCase{
+            "last line only an identifier", "A,B\r\nLAST\r\n", {{U"A", U"B"}, {U"LAST", U""}}},
+        ParseCase{"odd identifier without line end", "A,B\r\nLAST", {{U"A", U"B"}, {U"LAST", U""}}},
+        ParseCase{"NUL bytes are ordinary characters", "A\0B,C\0\r\n"s, {{U"A\0B"s, U"C\0"s}}},
+        ParseCase{"empty file", "", {}}, ParseCase{"blank lines only", "\r\n  \r\n\n", {}}));
+
+std::string manyPairs(int count)
+{
+    std::string bytes;
+    for (int i = 1; i <= count; ++i)
+        bytes += "ID" + std::to_string(i) + ",Karte " + std::to_string(i) + "\r\n";
+    return bytes;
+}
+
+TEST(MapTableTest, KeepsTheFirstHundredPairs)
+{
+    const MapTable table = grevmir::parseMapTable(manyPairs(101));
+    EXPECT_EQ(table.filled, 100u);
+    EXPECT_EQ(table.entries[99].mapId, U"ID100");
+    EXPECT_EQ(table.entries[99].mapName, U"Karte 100");
+    EXPECT_EQ(grevmir::findMapName(table, U"ID101"), std::nullopt);
+}
+
+TEST(MapTableTest, FillsAllHundredEntries)
+{
+    const MapTable table = grevmir::parseMapTable(manyPairs(100));
+    EXPECT_EQ(table.filled, 100u);
+    EXPECT_EQ(grevmir::findMapName(table, U"ID1"), U"Karte 1");
+    EXPECT_EQ(grevmir::findMapName(table, U"ID100"), U"Karte 100");
+}
+
+TEST(MapTableTest, IdentifierWithoutNameAfterHundredPairsIsNotRead)
+{
+    const MapTable table = grevmir::parseMapTable(manyPairs(100) + "ZUVIEL");
+    EXPECT_EQ(table.filled, 100u);
+    EXPECT_EQ(grevmir::findMapName(table, U"ZUVIEL"), std::nullopt);
+}
+
+struct LookupCase
+{
+    const char *what;
+    Text id;
+    std::optional<Text> name;
+};
+
+void PrintTo(const LookupCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+class MapLookupTest : public testing::TestWithParam<LookupCase>
+{
+};
+
+TEST_P(MapLookupTest, ComparesTheFullText)
+{
+    const MapTable table = grevmir::parseMapTable("ABCDEF,Insel\r\n"
+                                                  "ABC,Kurz\r\n"
+                                                  "DOPPEL,Erste\r\n"
+                                                  "DOPPEL,Zweite\r\n"
+                                                  "LEERNM,\r\n"
+                                                  "\"BLANK \",Mit Blank\r\n"
+                                                  "ODDLST");
+    EXPECT_EQ(grevmir::findMapName(table, GetParam().id), GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MapLookupTest,
+    testing::Values(LookupCase{"exact match", U"ABCDEF", U"Insel"},
+                    LookupCase{"letter case differs", U"abcdef", std::nullopt},
+                    LookupCase{"NUL padding is not the shorter id", U"ABC\0\0\0"s, std::nullopt},
+                    LookupCase{"short id matches itself", U"ABC", U"Kurz"},
+                    LookupCase{"duplicate gives the earlier", U"DOPPEL", U"Erste"},
+                    LookupCase{"empty name is a result", U"LEERNM", U""},
+                    LookupCase{"odd last identifier gives the empty name", U"ODDLST", U""},
+                    LookupCase{"trailing blank matters", U"BLANK ", U"Mit Blank"},
+                    LookupCase{"without the blank no match", U"BLANK", std::nullopt},
+                    LookupCase{"unknown id", U"XYZXYZ", std::nullopt},
+                    LookupCase{"prefix of an id", U"ABCDE", std::nullopt}));
+
+TEST(MapTableTest, EmptyTableFindsNoSixCharacterId)
+{
+    EXPECT_EQ(grevmir::findMapName(MapTable{}, U"ABC\0\0\0"s), std::nullopt);
+    EXPECT_EQ(grevmir::findMapName(MapTable{}, U"      "), std::nullopt);
+}
+
+struct EncodingCase
+{
+    const char *what;
+    std::string bytes;
+    Text name;
+};
+
+void PrintTo(const EncodingCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+class MapEncodingTest : public testing::TestWithParam<EncodingCase>
+{
+};
+
+TEST_P(MapEncodingTest, DecodesTheName)
+{
+    const MapTable table = grevmir::parseMapTable(GetParam().bytes);
+    ASSERT_EQ(table.filled, 1u);
+    EXPECT_EQ(table.entries[0].mapId, U"ABCDEF");
+    EXPECT_EQ(table.entries[0].mapName, GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MapEncodingTest,
+                         testing::Values(EncodingCase{"UTF-8 with byte-order mark",
+                                                      "\xEF\xBB\xBF"
+                                                      "ABCDEF,Gr\xC3\xBCn \xE2\x82\xAC\r\n",
+                                                      U"Gr\u00FCn \u20AC"},
+                                         EncodingCase{"UTF-8 without byte-order mark",
+                                                      "ABCDEF,Gr\xC3\xBCn\r\n", U"Gr\u00FCn"},
+                                         EncodingCase{"byte-order mark on ASCII",
+                                                      "\xEF\xBB\xBF"
+                                                      "ABCDEF,Insel\r\n",
+                                                      U"Insel"},
+                                         EncodingCase{"8-bit text", "ABCDEF,Gr\xFCn\r\n",
+                                                      grevmir::fromCodePage("Gr\xFCn")},
+                                         EncodingCase{"8-bit bytes anywhere make it 8-bit",
+                                                      "ABCDEF,Gr\xC3\xBCn \xE4\r\n",
+                                                      grevmir::fromCodePage("Gr\xC3\xBCn \xE4")},
+                                         EncodingCase{"damaged UTF-8 behind a byte-order mark",
+                                                      "\xEF\xBB\xBF"
+                                                      "ABCDEF,Gr\xFCn\r\n",
+                                                      U"Gr\uFFFDn"}));
+
+TEST(MapFileTest, LoadsMapsTxtFromTheProgramFolder)
+{
+    TempFolder folder;
+    folder.write("Maps.txt", "ABCDEF,Insel\r\nGHIJKL,\"Nord, Sued\"\r\n");
+    const MapTable table = grevmir::loadMapTable(folder.path());
+    EXPECT_EQ(filledPairs(table), (Pairs{{U"ABCDEF", U"Insel"}, {U"GHIJKL", U"Nord, Sued"}}));
+}
+
+TEST(MapFileTest, FolderWithTrailingSeparatorFindsTheSameFile)
+{
+    TempFolder folder;
+    folder.write("Maps.txt", "ABCDEF,Insel\r\n");
+    const MapTable table = grevmir::loadMapTable(folder.path() / "");
+    EXPECT_EQ(grevmir::findMapName(table, U"ABCDEF"), U"Insel");
+}
+
+TEST(MapFileTest, MissingFileGivesAnEmptyTable)
+{
+    TempFolder folder;
+    const MapTable table = grevmir::loadMapTable(folder.path());
+    EXPECT_EQ(filledPairs(table), Pairs{});
+}
+
+TEST(MapFileTest, FolderNamedMapsTxtGivesAnEmptyTable)
+{
+    TempFolder folder;
+    std::filesystem::create_directory(folder.path() / "Maps.txt");
+    const MapTable table = grevmir::loadMapTable(folder.path());
+    EXPECT_EQ(filledPairs(table), Pairs{});
+}
+
+TEST(MapFileTest, ReadsAFileLargerThanOneChunk)
+{
+    TempFolder folder;
+    // Long names push the hundredth pair far past the first read.
+    std::string bytes;
+    for (int i = 1; i <= 100; ++i)
+        bytes +=
+            "ID" + std::to_string(i) + "," + std::string(500, 'n') + std::to_string(i) + "\r\n";
+    folder.write("Maps.txt", bytes);
+    const MapTable table = grevmir::loadMapTable(folder.path());
+    EXPECT_EQ(table.filled, 100u);
+    EXPECT_EQ(grevmir::findMapName(table, U"ID100"), Text(500, U'n') + U"100");
+}
+
+} // namespace
+
+// The lookup without a table must answer as the table does, whatever the file holds.
+TEST(MapLookupWithoutTableTest, AnswersAsTheTable)
+{
+    const std::vector<std::string> files = {
+        "",
+        "ABCDEF,Insel\r\nabcdef,Klein\r\nABCDEF,Zweite\r\n",
+        "ABC,Kurz\r\nABC\0\0\0,Lang\r\n"s,
+        "A,B\r\nLAST",
+        "\"AB,CD\" x,\"Nord, Sued\" y\r\n  BLANK  ,  Name  \r\n",
+        "A,,B,C\r\n\r\n\r\nD,\r\n",
+        "ABCDEF,Gr\xFCn\r\nGR\xDC"
+        "NE,Wald\r\n",
+        "ABCDEF,Gr\xC3\xBCn\r\nGR\xC3\x9C"
+        "NE,Wald\r\n",
+        "\xEF\xBB\xBFGR\xFCNE,Kaputt\r\nGR\xC3\x9CNE,Heil\r\n",
+        manyPairs(100),
+        manyPairs(101),
+        manyPairs(99) + "LAST",
+    };
+    const std::vector<Text> ids = {
+        U"",      U"ABCDEF", U"abcdef", U"ABC",       U"ABC\0\0\0"s, U"LAST",       U"AB,CD",
+        U"BLANK", U"A",      U"B",      U"D",         U"GR\u00DCNE", U"GR\uFFFDNE", U"ID1",
+        U"ID100", U"ID101",  U"ID99",   U"unbekannt", U"Insel",      U"\uFFFD",
+    };
+    for (const std::string &file : files) {
+        const MapTable table = grevmir::parseMapTable(file);
+        for (const Text &id : ids)
+            EXPECT_EQ(grevmir::lookupMapNameIn(file, id), grevmir::findMapName(table, id))
+                << testing::PrintToString(file) << " " << testing::PrintToString(id);
+    }
+}
+
+TEST(MapLookupWithoutTableTest, ReadsMapsTxtFromTheProgramFolder)
+{
+    TempFolder folder;
+    EXPECT_EQ(grevmir::lookupMapName(folder.path(), U"ABCDEF"), std::nullopt);
+    folder.write("Maps.txt", "ABCDEF,Insel\r\n");
+    EXPECT_EQ(grevmir::lookupMapName(folder.path(), U"ABCDEF"), U"Insel");
+    EXPECT_EQ(grevmir::lookupMapName(folder.path(), U"ABCDEG"), std::nullopt);
+}
