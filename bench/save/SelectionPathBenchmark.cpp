@@ -1,0 +1,198 @@
+// What one selection in the file list costs in the core (load Maps.txt, read the save, build
+// the summary), set against the bare file calls that any implementation needs for it.
+
+#include "RawFileRead.h"
+
+#include "MapTable.h"
+#include "SaveRecord.h"
+#include "SaveSummary.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path programFolder;
+fs::path savePath;
+
+// A full table of 100 pairs, some names quoted with a comma, and a save whose map is the last
+// pair, so that the lookup walks the whole table.
+void writeFiles(const fs::path &folder)
+{
+    std::string maps;
+    for (int i = 1; i <= 100; ++i) {
+        char line[96];
+        if (i % 10 == 0)
+            std::snprintf(line, sizeof line, "KRT%03d,\"Karte %d, am Grauen Fluss\"\r\n", i, i);
+        else
+            std::snprintf(line, sizeof line, "KRT%03d,Karte %d im Nordland\r\n", i, i);
+        maps += line;
+    }
+    std::ofstream(folder / "Maps.txt", std::ios::binary) << maps;
+
+    std::string save(2048, '\0');
+    save.replace(0, 21, "Kampf um die Nordmark");
+    save.replace(261, 6, "KRT100");
+    save[522] = static_cast<char>(212);
+    save[543] = 2;
+    const char *players[] = {"Gerwin Falkenhaupt", "Irmela Dornbach", "Wendelin Kr\xE4henfels",
+                             "Odilie Sturmwacht"};
+    for (int slot = 0; slot < 4; ++slot)
+        save.replace(544 + slot * 20, std::char_traits<char>::length(players[slot]), players[slot]);
+    std::ofstream(folder / "Partie.sav", std::ios::binary) << save;
+}
+
+void selectionPath(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const grevmir::MapTable table = grevmir::loadMapTable(programFolder);
+        const grevmir::SaveReadResult result = grevmir::readSaveRecord(savePath);
+        if (result.status != grevmir::SaveReadStatus::Ok) {
+            state.SkipWithError("the save could not be read");
+            break;
+        }
+        grevmir::SaveSummary summary = grevmir::buildSaveSummary(result.record, table);
+        benchmark::DoNotOptimize(summary);
+    }
+}
+
+void syscallFloor(benchmark::State &state)
+{
+    const fs::path mapsPath = programFolder / "Maps.txt";
+    std::array<char, 16 * 1024> buffer;
+    for (auto _ : state) {
+        const long long maps = rawFileRead(mapsPath, buffer.data(), buffer.size());
+        const long long save =
+            rawFileRead(savePath, buffer.data(), grevmir::SaveRecord::MinimumSize);
+        if (maps <= 0 || save <= 0) {
+            state.SkipWithError("the files could not be read");
+            break;
+        }
+        benchmark::DoNotOptimize(buffer);
+    }
+}
+
+// The floor's two halves, to set each step below against its own share.
+void mapsFloor(benchmark::State &state)
+{
+    const fs::path mapsPath = programFolder / "Maps.txt";
+    std::array<char, 16 * 1024> buffer;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(rawFileRead(mapsPath, buffer.data(), buffer.size()));
+        benchmark::DoNotOptimize(buffer);
+    }
+}
+
+void saveFloor(benchmark::State &state)
+{
+    std::array<char, grevmir::SaveRecord::MinimumSize> buffer;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(rawFileRead(savePath, buffer.data(), buffer.size()));
+        benchmark::DoNotOptimize(buffer);
+    }
+}
+
+// The three steps on their own, to tell where time goes when the path is slow.
+void loadMapTableOnly(benchmark::State &state)
+{
+    for (auto _ : state) {
+        grevmir::MapTable table = grevmir::loadMapTable(programFolder);
+        benchmark::DoNotOptimize(table);
+    }
+}
+
+void readSaveOnly(benchmark::State &state)
+{
+    for (auto _ : state) {
+        grevmir::SaveReadResult result = grevmir::readSaveRecord(savePath);
+        benchmark::DoNotOptimize(result);
+    }
+}
+
+void buildSummaryOnly(benchmark::State &state)
+{
+    const grevmir::MapTable table = grevmir::loadMapTable(programFolder);
+    const grevmir::SaveRecord record = grevmir::readSaveRecord(savePath).record;
+    for (auto _ : state) {
+        grevmir::SaveSummary summary = grevmir::buildSaveSummary(record, table);
+        benchmark::DoNotOptimize(summary);
+    }
+}
+
+const char *const PathName = "selection path";
+const char *const FloorName = "syscall floor";
+
+// Shows the runs as usual and keeps their times for the ratio: the median when the runs are
+// repeated, else the one run.
+class RecordingReporter : public benchmark::ConsoleReporter
+{
+public:
+    RecordingReporter() : ConsoleReporter(OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs) {
+            if (run.error_occurred)
+                continue;
+            const std::string &name = run.run_name.function_name;
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                times[name] = run.GetAdjustedRealTime();
+                medians[name] = true;
+            } else if (run.run_type == Run::RT_Iteration && !medians[name]) {
+                times[name] = run.GetAdjustedRealTime();
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    std::map<std::string, double> times;
+
+private:
+    std::map<std::string, bool> medians;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+
+    std::random_device random;
+    programFolder = fs::temp_directory_path() / ("grevmir-bench-" + std::to_string(random()));
+    fs::create_directories(programFolder);
+    savePath = programFolder / "Partie.sav";
+    writeFiles(programFolder);
+
+    benchmark::RegisterBenchmark(PathName, selectionPath)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(FloorName, syscallFloor)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("floor: Maps.txt", mapsFloor)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("floor: save", saveFloor)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("load Maps.txt", loadMapTableOnly)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("read save", readSaveOnly)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("build summary", buildSummaryOnly)->Unit(benchmark::kMicrosecond);
+
+    // Plain tables: the reporter cannot see --benchmark_color, and logs read better uncoloured.
+    RecordingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    const auto path = reporter.times.find(PathName);
+    const auto floor = reporter.times.find(FloorName);
+    if (path != reporter.times.end() && floor != reporter.times.end() && floor->second > 0)
+        std::printf("%s / %s: %.2fx\n", PathName, FloorName, path->second / floor->second);
+
+    std::error_code ignored;
+    fs::remove_all(programFolder, ignored);
+    return 0;
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+// The program's arguments without the program name, each as the system handed it over (on
+// Windows in full Unicode, not squeezed through the ANSI code page).
+std::vector<std::filesystem::path> commandLineArguments(int argc, char **argv);

@@ -1,0 +1,47 @@
+#include "SavinfoOptions.h"
+
+namespace {
+
+std::string utf8Of(const std::filesystem::path &argument)
+{
+    const std::u8string text = argument.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+} // namespace
+
+SavinfoOptions SavinfoOptions::parse(const std::vector<std::filesystem::path> &arguments)
+{
+    SavinfoOptions options;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string argument = utf8Of(arguments[i]);
+        // A save called "-x.sav" can still be named after "--".
+        if (optionsEnded || argument.empty() || argument[0] != '-') {
+            options.m_saveFiles.push_back(arguments[i]);
+        } else if (argument == "--") {
+            optionsEnded = true;
+        } else if (argument == "--help" || argument == "-h") {
+            options.m_help = true;
+        } else if (argument == "--json") {
+            options.m_json = true;
+        } else if (argument == "--maps") {
+            if (i + 1 == arguments.size()) {
+                options.m_error = "--maps braucht eine Datei";
+                return options;
+            }
+            options.m_mapsFile = arguments[++i];
+        } else {
+            options.m_error = "unbekannte Option " + argument;
+            return options;
+        }
+    }
+    if (!options.m_help && options.m_saveFiles.empty())
+        options.m_error = "keine Spielstand-Datei angegeben";
+    return options;
+}
+
+std::string SavinfoOptions::usage()
+{
+    return "Aufruf: grevmir-savinfo [--json] [--maps DATEI] [--] SPIELSTAND...";
+}

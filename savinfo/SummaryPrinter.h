@@ -1,0 +1,33 @@
+#pragma once
+
+#include "SaveSummary.h"
+#include "Text.h"
+
+#include <cstddef>
+#include <ostream>
+
+// Writes save summaries as UTF-8, either as readable German text blocks or as one JSON array.
+// Every text is cut at its first NUL, as the main window shows it.
+class SummaryPrinter
+{
+public:
+    enum class Format { Text, Json };
+
+    SummaryPrinter(std::ostream &out, Format format);
+
+    // file is the save as the user named it.
+    void printSummary(const grevmir::Text &file, const grevmir::SaveSummary &summary);
+    // message is what the main window would show for the failed read.
+    void printFailure(const grevmir::Text &file, const grevmir::Text &message);
+    // Ends the output (closes the JSON array); call once after the last save.
+    void finish();
+
+private:
+    void beginEntry();
+    void textLine(const char *label, const grevmir::Text &text);
+    void jsonField(const char *name, const grevmir::Text &text);
+
+    std::ostream &m_out;
+    Format m_format;
+    std::size_t m_entries = 0;
+};

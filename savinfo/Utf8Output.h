@@ -1,0 +1,5 @@
+#pragma once
+
+// Standard output carries UTF-8 bytes exactly as written, the same on every platform: a
+// console that shows it decodes UTF-8, and no line end is rewritten on the way to a file.
+void useUtf8Output();

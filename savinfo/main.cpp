@@ -1,0 +1,97 @@
+// grevmir-savinfo: prints the summaries of save files as the main window shows them.
+
+#include "CommandLine.h"
+#include "ExecutableFolder.h"
+#include "MapTable.h"
+#include "SaveRecord.h"
+#include "SaveSummary.h"
+#include "SavinfoOptions.h"
+#include "SummaryPrinter.h"
+#include "Utf8Output.h"
+
+#include <cerrno>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+namespace {
+
+// A path in UTF-8 bytes (Linux hands over the file system's bytes) shown as text; bytes that are
+// not UTF-8 are taken in the 8-bit code page so the output stays UTF-8.
+grevmir::Text pathText(const std::filesystem::path &path)
+{
+    const std::u8string bytes = path.u8string();
+    const std::string_view view(reinterpret_cast<const char *>(bytes.data()), bytes.size());
+    grevmir::Text text;
+    if (grevmir::fromUtf8(view, text))
+        return text;
+    return grevmir::fromCodePage(view);
+}
+
+// A map table the user named explicitly must exist: an empty table would pass every save off
+// as played on an unknown map.
+bool loadExplicitMapTable(const std::filesystem::path &file, grevmir::MapTable &table)
+{
+    std::ostringstream content;
+    std::error_code error;
+    // A folder opens as a stream on Linux and then reads as empty.
+    if (std::filesystem::is_directory(file, error)) {
+        error = std::make_error_code(std::errc::is_a_directory);
+    } else {
+        error.clear();
+        errno = 0;
+        std::ifstream in(file, std::ios::binary);
+        if (!in)
+            error = std::error_code(errno != 0 ? errno : EIO, std::generic_category());
+        else
+            content << in.rdbuf();
+    }
+    if (error) {
+        std::cerr << "grevmir-savinfo: " << grevmir::toUtf8(pathText(file)) << ": "
+                  << grevmir::toUtf8(grevmir::systemErrorText(error)) << '\n';
+        return false;
+    }
+    table = grevmir::parseMapTable(content.str());
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    useUtf8Output();
+    const SavinfoOptions options = SavinfoOptions::parse(commandLineArguments(argc, argv));
+    if (!options.error().empty()) {
+        std::cerr << "grevmir-savinfo: " << options.error() << '\n'
+                  << SavinfoOptions::usage() << '\n';
+        return 2;
+    }
+    if (options.help()) {
+        std::cout << SavinfoOptions::usage() << '\n';
+        return 0;
+    }
+
+    grevmir::MapTable table;
+    if (options.mapsFile()) {
+        if (!loadExplicitMapTable(*options.mapsFile(), table))
+            return 1;
+    } else {
+        table = grevmir::loadMapTable(executableFolder());
+    }
+
+    SummaryPrinter printer(std::cout, options.json() ? SummaryPrinter::Format::Json
+                                                     : SummaryPrinter::Format::Text);
+    bool allRead = true;
+    for (const std::filesystem::path &file : options.saveFiles()) {
+        const grevmir::SaveReadResult result = grevmir::readSaveRecord(file);
+        if (result.status == grevmir::SaveReadStatus::Ok) {
+            printer.printSummary(pathText(file), grevmir::buildSaveSummary(result.record, table));
+        } else {
+            printer.printFailure(pathText(file),
+                                 grevmir::readFailureText(result, pathText(file.filename())));
+            allRead = false;
+        }
+    }
+    printer.finish();
+    return allRead ? 0 : 1;
+}
