@@ -1,5 +1,27 @@
 #include "DeleteAction.h"
 
+#include "FailureBox.h"
 #include "FileListAccess.h"
+#include "JoinPath.h"
+#include "RemoveSave.h"
+#include "Text.h"
 
-void DeleteAction::run(QWidget *, FileListAccess &) {}
+#include <QString>
+
+void DeleteAction::run(QWidget *parent, FileListAccess &files)
+{
+    const QString name = files.selectedFileName();
+    if (name.isEmpty())
+        return;
+    const QString path = joinPath(files.fileListFolder(), name);
+    if (!FailureBox::ask(parent, QStringLiteral("Löschen"),
+                         QStringLiteral("Datei ") + name + QStringLiteral(" löschen?")))
+        return;
+    const std::error_code error = removeSave(path);
+    if (error) {
+        FailureBox::show(parent, QString::fromStdU32String(grevmir::systemErrorText(error)));
+        return;
+    }
+    files.refreshFileList();
+    files.clearSummary();
+}

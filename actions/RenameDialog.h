@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class FileListAccess;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -17,8 +18,21 @@ public:
     // Fills both fields for fileName and shows the dialog in front.
     void openFor(const QString &fileName);
 
+    // Escape and the close box press cmdCancel.
+    void reject() override;
+
 private:
+    void createLabels();
+    void createFields();
+    void createButtons();
+    void arrangeTabOrder();
+
+    void onOkClicked();
+    void onCancelClicked();
+
     FileListAccess &m_files;
+    QLabel *m_label1 = nullptr;
+    QLabel *m_label2 = nullptr;
     QLineEdit *m_txtOldFile = nullptr;
     QLineEdit *m_txtNewFile = nullptr;
     QPushButton *m_cmdOK = nullptr;

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class FileListAccess;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -19,9 +20,22 @@ public:
     // the dialog in front.
     void openFor(const QString &fileName, const QString &description);
 
+    // Escape and the close box press cmdCancel.
+    void reject() override;
+
 private:
+    void createLabels();
+    void createFields();
+    void createButtons();
+    void arrangeTabOrder();
+
+    void onOkClicked();
+    void onCancelClicked();
+
     FileListAccess &m_files;
     QString m_programFolder;
+    QLabel *m_label1 = nullptr;
+    QLabel *m_label2 = nullptr;
     QLineEdit *m_txtFile = nullptr;
     QLineEdit *m_txtZip = nullptr;
     QPushButton *m_cmdOK = nullptr;

@@ -1,0 +1,83 @@
+#include "RemoveSave.h"
+
+#include <QDir>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <QFile>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+#endif
+
+namespace {
+
+#ifdef _WIN32
+
+std::error_code lastError()
+{
+    return std::error_code(static_cast<int>(GetLastError()), std::system_category());
+}
+
+#else
+
+bool inGroup(gid_t group)
+{
+    if (getegid() == group)
+        return true;
+    const int count = getgroups(0, nullptr);
+    if (count <= 0)
+        return false;
+    std::vector<gid_t> groups(static_cast<std::size_t>(count));
+    const int filled = getgroups(count, groups.data());
+    for (int i = 0; i < filled; ++i) {
+        if (groups[static_cast<std::size_t>(i)] == group)
+            return true;
+    }
+    return false;
+}
+
+// Mirrors the read-only attribute through the mode bits: access() would let root pass.
+bool writeProtected(const struct stat &info)
+{
+    const uid_t user = geteuid();
+    if (user == 0)
+        return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+    if (user == info.st_uid)
+        return (info.st_mode & S_IWUSR) == 0;
+    if (inGroup(info.st_gid))
+        return (info.st_mode & S_IWGRP) == 0;
+    return (info.st_mode & S_IWOTH) == 0;
+}
+
+std::error_code lastError()
+{
+    return std::error_code(errno, std::generic_category());
+}
+
+#endif
+
+} // namespace
+
+std::error_code removeSave(const QString &path)
+{
+#ifdef _WIN32
+    const std::wstring native = QDir::toNativeSeparators(path).toStdWString();
+    if (!DeleteFileW(native.c_str()))
+        return lastError();
+    return {};
+#else
+    const QByteArray native = QFile::encodeName(QDir::toNativeSeparators(path));
+    struct stat info;
+    if (stat(native.constData(), &info) != 0)
+        return lastError();
+    if (writeProtected(info))
+        return std::make_error_code(std::errc::permission_denied);
+    if (unlink(native.constData()) != 0)
+        return lastError();
+    return {};
+#endif
+}

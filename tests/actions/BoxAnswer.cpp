@@ -1,0 +1,48 @@
+#include "BoxAnswer.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+BoxAnswer::BoxAnswer(std::initializer_list<int> keys) : m_keys(keys)
+{
+    m_timer.setInterval(10);
+    connect(&m_timer, &QTimer::timeout, this, &BoxAnswer::poll);
+    m_timer.start();
+}
+
+void BoxAnswer::poll()
+{
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible())
+        return;
+
+    // Waiting for the box to close runs the event loop: no second look at the same box.
+    m_timer.stop();
+    SeenBox seen;
+    seen.objectName = box->objectName();
+    seen.title = box->windowTitle();
+    seen.text = box->text();
+    for (QAbstractButton *button : box->buttons())
+        seen.buttons << button->text();
+    if (QPushButton *button = box->defaultButton())
+        seen.defaultButton = button->text();
+    seen.hasIcon = box->icon() != QMessageBox::NoIcon;
+
+    // More boxes than keys: close them, the test sees it in closedByKey.
+    QPointer<QMessageBox> guard(box);
+    if (!m_keys.isEmpty()) {
+        QWidget *target = box->focusWidget() ? box->focusWidget() : box;
+        QTest::keyClick(target, static_cast<Qt::Key>(m_keys.takeFirst()));
+        // An access key presses its button with a short animation.
+        (void)QTest::qWaitFor([&guard] { return !guard || !guard->isVisible(); }, 2000);
+    }
+    seen.closedByKey = !guard || !guard->isVisible();
+    if (guard && guard->isVisible())
+        guard->reject();
+    m_boxes << seen;
+    m_timer.start();
+}

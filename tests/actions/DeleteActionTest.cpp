@@ -1,0 +1,179 @@
+#include "DeleteAction.h"
+#include "BoxAnswer.h"
+#include "FakeFileList.h"
+#include "SaveFolder.h"
+#include "Text.h"
+
+#include <QFile>
+#include <QTest>
+#include <QWidget>
+
+namespace {
+
+QString platformText(std::errc error)
+{
+    return QString::fromStdU32String(grevmir::systemErrorText(std::make_error_code(error)));
+}
+
+} // namespace
+
+class DeleteActionTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void withoutSelectionAsksNothing();
+    void asksWithNameAndNeinAsDefault();
+    void keyThatKeepsTheFile_data();
+    void keyThatKeepsTheFile();
+    void confirmedDeleteRefreshesAndClears();
+    void deletesInRootLikeFolderWithoutDoubledSeparator();
+    void failureKeepsListAndSummary_data();
+    void failureKeepsListAndSummary();
+
+private:
+    SaveFolder *m_folder = nullptr;
+    FakeFileList m_files;
+    QWidget *m_parent = nullptr;
+};
+
+void DeleteActionTest::init()
+{
+    m_folder = new SaveFolder;
+    QVERIFY(m_folder->isValid());
+    QVERIFY(m_folder->write(QStringLiteral("Runde 1.sav"), SaveFolder::saveBytes('a')));
+    m_files = FakeFileList();
+    m_files.folder = m_folder->path();
+    m_files.selected = QStringLiteral("Runde 1.sav");
+    m_files.description = QStringLiteral("ABC_Nordland");
+    m_parent = new QWidget;
+    m_parent->show();
+}
+
+void DeleteActionTest::cleanup()
+{
+    delete m_parent;
+    delete m_folder;
+}
+
+void DeleteActionTest::withoutSelectionAsksNothing()
+{
+    m_files.selected.clear();
+    BoxAnswer answer({Qt::Key_J});
+    DeleteAction::run(m_parent, m_files);
+    QTest::qWait(50);
+    QVERIFY(!answer.seen());
+    QVERIFY(m_folder->exists(QStringLiteral("Runde 1.sav")));
+    QCOMPARE(m_files.refreshes, 0);
+    QCOMPARE(m_files.clears, 0);
+}
+
+void DeleteActionTest::asksWithNameAndNeinAsDefault()
+{
+    BoxAnswer answer({Qt::Key_Escape});
+    DeleteAction::run(m_parent, m_files);
+    QCOMPARE(answer.boxes().size(), 1);
+    const SeenBox box = answer.first();
+    QCOMPARE(box.objectName, QStringLiteral("questionBox"));
+    QCOMPARE(box.title, QStringLiteral("Löschen"));
+    QCOMPARE(box.text, QStringLiteral("Datei Runde 1.sav löschen?"));
+    QCOMPARE(box.buttons, QStringList({QStringLiteral("&Ja"), QStringLiteral("&Nein")}));
+    QCOMPARE(box.defaultButton, QStringLiteral("&Nein"));
+    QVERIFY(box.hasIcon);
+}
+
+void DeleteActionTest::keyThatKeepsTheFile_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+    QTest::newRow("access key of Nein") << int(Qt::Key_N);
+}
+
+void DeleteActionTest::keyThatKeepsTheFile()
+{
+    QFETCH(int, key);
+    BoxAnswer answer({key});
+    DeleteAction::run(m_parent, m_files);
+    QCOMPARE(answer.boxes().size(), 1);
+    QVERIFY(answer.first().closedByKey);
+    QVERIFY(m_folder->exists(QStringLiteral("Runde 1.sav")));
+    QCOMPARE(m_files.refreshes, 0);
+    QCOMPARE(m_files.clears, 0);
+    QCOMPARE(m_files.description, QStringLiteral("ABC_Nordland"));
+}
+
+void DeleteActionTest::confirmedDeleteRefreshesAndClears()
+{
+    QVERIFY(m_folder->write(QStringLiteral("Runde 2.sav"), SaveFolder::saveBytes('b')));
+    BoxAnswer answer({Qt::Key_J});
+    DeleteAction::run(m_parent, m_files);
+    QCOMPARE(answer.boxes().size(), 1);
+    QVERIFY(answer.first().closedByKey);
+    QVERIFY(!m_folder->exists(QStringLiteral("Runde 1.sav")));
+    QCOMPARE(m_folder->read(QStringLiteral("Runde 2.sav")), SaveFolder::saveBytes('b'));
+    QCOMPARE(m_files.refreshes, 1);
+    QCOMPARE(m_files.clears, 1);
+}
+
+void DeleteActionTest::deletesInRootLikeFolderWithoutDoubledSeparator()
+{
+    // A folder given with its closing separator, as a root is.
+    m_files.folder = m_folder->path() + QLatin1Char('/');
+    BoxAnswer answer({Qt::Key_J});
+    DeleteAction::run(m_parent, m_files);
+    QCOMPARE(answer.boxes().size(), 1);
+    QVERIFY(answer.first().closedByKey);
+    QVERIFY(!m_folder->exists(QStringLiteral("Runde 1.sav")));
+}
+
+void DeleteActionTest::failureKeepsListAndSummary_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("write-protected") << QStringLiteral("protected");
+    QTest::newRow("already gone") << QStringLiteral("gone");
+    QTest::newRow("a folder by that name") << QStringLiteral("folder");
+}
+
+void DeleteActionTest::failureKeepsListAndSummary()
+{
+    QFETCH(QString, failure);
+    const QString path = m_folder->filePath(QStringLiteral("Runde 1.sav"));
+    QString expected;
+    if (failure == QLatin1String("protected")) {
+        QVERIFY(
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        expected = platformText(std::errc::permission_denied);
+    } else if (failure == QLatin1String("gone")) {
+        QVERIFY(QFile::remove(path));
+        expected = platformText(std::errc::no_such_file_or_directory);
+    } else {
+        QVERIFY(QFile::remove(path));
+        QVERIFY(m_folder->write(QStringLiteral("Runde 1.sav/inside.txt"), "x"));
+        expected = platformText(std::errc::is_a_directory);
+    }
+
+    BoxAnswer answer({Qt::Key_J, Qt::Key_Return});
+    DeleteAction::run(m_parent, m_files);
+    QCOMPARE(answer.boxes().size(), 2);
+    const SeenBox failureBox = answer.boxes().at(1);
+    QCOMPARE(failureBox.objectName, QStringLiteral("failureBox"));
+    QCOMPARE(failureBox.title, QStringLiteral("Grevmir PBM Tool"));
+    QCOMPARE(failureBox.text, expected);
+    QCOMPARE(failureBox.buttons, QStringList(QStringLiteral("OK")));
+    QVERIFY(!failureBox.hasIcon);
+    QVERIFY(failureBox.closedByKey);
+    if (failure == QLatin1String("protected")) {
+        QCOMPARE(m_folder->read(QStringLiteral("Runde 1.sav")), SaveFolder::saveBytes('a'));
+    }
+    QCOMPARE(m_files.refreshes, 0);
+    QCOMPARE(m_files.clears, 0);
+    QCOMPARE(m_files.description, QStringLiteral("ABC_Nordland"));
+}
+
+QTEST_MAIN(DeleteActionTest)
+#include "DeleteActionTest.moc"

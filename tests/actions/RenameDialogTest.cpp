@@ -1,0 +1,260 @@
+#include "RenameDialog.h"
+#include "BoxAnswer.h"
+#include "FakeFileList.h"
+#include "SaveFolder.h"
+#include "Text.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QString platformText(std::errc error)
+{
+    return QString::fromStdU32String(grevmir::systemErrorText(std::make_error_code(error)));
+}
+
+const QString OldName = QStringLiteral("Runde 1.sav");
+
+} // namespace
+
+class RenameDialogTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void opensWithEndingAndCaretInFront();
+    void everyOpeningOverwritesBothFields();
+    void enterRenamesRefreshesClearsAndHides();
+    void renamesInTheFolderShownAtOk();
+    void keepsAnExistingFile();
+    void refusedNameKeepsDialogAndInput_data();
+    void refusedNameKeepsDialogAndInput();
+    void cancelOnlyHides_data();
+    void cancelOnlyHides();
+    void mainWindowStaysUsable();
+
+private:
+    QLineEdit *field(const char *name) const
+    {
+        return m_dialog->findChild<QLineEdit *>(QString::fromLatin1(name));
+    }
+    QPushButton *button(const char *name) const
+    {
+        return m_dialog->findChild<QPushButton *>(QString::fromLatin1(name));
+    }
+    // Types name into txtNewFile in place of what it holds.
+    void typeNewName(const QString &name);
+
+    std::unique_ptr<SaveFolder> m_folder;
+    FakeFileList m_files;
+    std::unique_ptr<QWidget> m_mainWindow;
+    RenameDialog *m_dialog = nullptr;
+};
+
+void RenameDialogTest::init()
+{
+    m_folder = std::make_unique<SaveFolder>();
+    QVERIFY(m_folder->isValid());
+    QVERIFY(m_folder->write(OldName, SaveFolder::saveBytes('a')));
+    m_files = FakeFileList();
+    m_files.folder = m_folder->path();
+    m_files.selected = OldName;
+    m_files.description = QStringLiteral("ABC_Nordland");
+    m_mainWindow = std::make_unique<QWidget>();
+    m_mainWindow->show();
+    m_dialog = new RenameDialog(m_files, m_mainWindow.get());
+    m_dialog->openFor(OldName);
+    QVERIFY(QTest::qWaitForWindowActive(m_dialog));
+}
+
+void RenameDialogTest::cleanup()
+{
+    m_mainWindow.reset();
+    m_dialog = nullptr;
+    m_folder.reset();
+}
+
+void RenameDialogTest::typeNewName(const QString &name)
+{
+    QLineEdit *edit = field("txtNewFile");
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, name);
+    QCOMPARE(edit->text(), name);
+}
+
+void RenameDialogTest::opensWithEndingAndCaretInFront()
+{
+    QCOMPARE(field("txtOldFile")->text(), OldName);
+    QLineEdit *edit = field("txtNewFile");
+    QCOMPARE(edit->text(), QStringLiteral(".sav"));
+    QTRY_COMPARE(QApplication::focusWidget(), edit);
+    QCOMPARE(edit->cursorPosition(), 0);
+    QVERIFY(!edit->hasSelectedText());
+
+    // What the player types lands in front of the ending.
+    QTest::keyClicks(edit, QStringLiteral("Runde 2"));
+    QCOMPARE(edit->text(), QStringLiteral("Runde 2.sav"));
+}
+
+void RenameDialogTest::everyOpeningOverwritesBothFields()
+{
+    typeNewName(QStringLiteral("anders.sav"));
+    QTest::mouseClick(button("cmdCancel"), Qt::LeftButton);
+    QVERIFY(!m_dialog->isVisible());
+    // Hidden, it keeps what it held.
+    QCOMPARE(field("txtNewFile")->text(), QStringLiteral("anders.sav"));
+
+    // The player is back in the main window when opening the dialog again.
+    m_mainWindow->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_mainWindow.get()));
+    m_dialog->openFor(QStringLiteral("Runde 7.sav"));
+    QVERIFY(QTest::qWaitForWindowActive(m_dialog));
+    QCOMPARE(field("txtOldFile")->text(), QStringLiteral("Runde 7.sav"));
+    QCOMPARE(field("txtNewFile")->text(), QStringLiteral(".sav"));
+    QTRY_COMPARE(QApplication::focusWidget(), field("txtNewFile"));
+    QCOMPARE(field("txtNewFile")->cursorPosition(), 0);
+
+    // Opening again while shown also refills it.
+    typeNewName(QStringLiteral("x.sav"));
+    m_dialog->openFor(OldName);
+    QCOMPARE(field("txtOldFile")->text(), OldName);
+    QCOMPARE(field("txtNewFile")->text(), QStringLiteral(".sav"));
+}
+
+void RenameDialogTest::enterRenamesRefreshesClearsAndHides()
+{
+    QTest::keyClicks(field("txtNewFile"), QStringLiteral("Runde 2"));
+    QTest::keyClick(field("txtNewFile"), Qt::Key_Return);
+
+    QVERIFY(!m_dialog->isVisible());
+    QVERIFY(!m_folder->exists(OldName));
+    QCOMPARE(m_folder->read(QStringLiteral("Runde 2.sav")), SaveFolder::saveBytes('a'));
+    QCOMPARE(m_files.refreshes, 1);
+    QCOMPARE(m_files.clears, 1);
+}
+
+void RenameDialogTest::renamesInTheFolderShownAtOk()
+{
+    SaveFolder other;
+    QVERIFY(other.write(OldName, SaveFolder::saveBytes('z')));
+    // The player opens another folder while the dialog is open.
+    m_files.folder = other.path();
+
+    QTest::keyClicks(field("txtNewFile"), QStringLiteral("neu"));
+    QTest::mouseClick(button("cmdOK"), Qt::LeftButton);
+
+    QVERIFY(!m_dialog->isVisible());
+    QCOMPARE(other.read(QStringLiteral("neu.sav")), SaveFolder::saveBytes('z'));
+    QVERIFY(!other.exists(OldName));
+    QCOMPARE(m_folder->read(OldName), SaveFolder::saveBytes('a'));
+    QVERIFY(!m_folder->exists(QStringLiteral("neu.sav")));
+}
+
+void RenameDialogTest::keepsAnExistingFile()
+{
+    QVERIFY(m_folder->write(QStringLiteral("Runde 2.sav"), SaveFolder::saveBytes('b')));
+    typeNewName(QStringLiteral("Runde 2.sav"));
+
+    BoxAnswer answer({Qt::Key_Return});
+    QTest::mouseClick(button("cmdOK"), Qt::LeftButton);
+
+    QCOMPARE(answer.boxes().size(), 1);
+    QCOMPARE(answer.first().objectName, QStringLiteral("failureBox"));
+    QCOMPARE(answer.first().text, platformText(std::errc::file_exists));
+    QCOMPARE(m_folder->read(OldName), SaveFolder::saveBytes('a'));
+    QCOMPARE(m_folder->read(QStringLiteral("Runde 2.sav")), SaveFolder::saveBytes('b'));
+    QVERIFY(m_dialog->isVisible());
+    QCOMPARE(field("txtNewFile")->text(), QStringLiteral("Runde 2.sav"));
+    QCOMPARE(m_files.refreshes, 0);
+    QCOMPARE(m_files.clears, 0);
+}
+
+void RenameDialogTest::refusedNameKeepsDialogAndInput_data()
+{
+    QTest::addColumn<QString>("newName");
+    QTest::addColumn<QString>("oldName");
+    QTest::addColumn<QString>("expected");
+
+    const QString invalid = platformText(std::errc::invalid_argument);
+    QTest::newRow("empty") << "" << OldName << invalid;
+    QTest::newRow("into the parent folder") << "../x.sav" << OldName << invalid;
+    QTest::newRow("into a subfolder") << "sub/x.sav" << OldName << invalid;
+    QTest::newRow("leading separator") << "/x.sav" << OldName << invalid;
+    QTest::newRow("old file gone")
+        << "x.sav"
+        << "fehlt.sav" << platformText(std::errc::no_such_file_or_directory);
+    QTest::newRow("onto the folder itself")
+        << "." << OldName << platformText(std::errc::file_exists);
+}
+
+void RenameDialogTest::refusedNameKeepsDialogAndInput()
+{
+    QFETCH(QString, newName);
+    QFETCH(QString, oldName);
+    QFETCH(QString, expected);
+    QVERIFY(m_folder->write(QStringLiteral("sub/keep.txt"), "x"));
+    m_dialog->openFor(oldName);
+    typeNewName(newName);
+
+    BoxAnswer answer({Qt::Key_Return});
+    QTest::mouseClick(button("cmdOK"), Qt::LeftButton);
+
+    QCOMPARE(answer.boxes().size(), 1);
+    QCOMPARE(answer.first().text, expected);
+    QCOMPARE(m_folder->read(OldName), SaveFolder::saveBytes('a'));
+    QVERIFY(!m_folder->exists(QStringLiteral("sub/x.sav")));
+    if (newName == QLatin1String("../x.sav"))
+        QVERIFY(!m_folder->exists(newName));
+    QVERIFY(m_dialog->isVisible());
+    QCOMPARE(field("txtNewFile")->text(), newName);
+    QCOMPARE(m_files.refreshes, 0);
+}
+
+void RenameDialogTest::cancelOnlyHides_data()
+{
+    QTest::addColumn<bool>("byEscape");
+    QTest::newRow("button") << false;
+    QTest::newRow("Escape") << true;
+}
+
+void RenameDialogTest::cancelOnlyHides()
+{
+    QFETCH(bool, byEscape);
+    QTest::keyClicks(field("txtNewFile"), QStringLiteral("neu"));
+    if (byEscape)
+        QTest::keyClick(field("txtNewFile"), Qt::Key_Escape);
+    else
+        QTest::mouseClick(button("cmdCancel"), Qt::LeftButton);
+
+    QVERIFY(!m_dialog->isVisible());
+    QCOMPARE(m_folder->read(OldName), SaveFolder::saveBytes('a'));
+    QVERIFY(!m_folder->exists(QStringLiteral("neu.sav")));
+    QCOMPARE(m_files.refreshes, 0);
+    QCOMPARE(m_files.clears, 0);
+}
+
+void RenameDialogTest::mainWindowStaysUsable()
+{
+    // Nothing modal: the main window takes input while the dialog is shown.
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    auto *edit = new QLineEdit(m_mainWindow.get());
+    edit->show();
+    m_mainWindow->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_mainWindow.get()));
+    edit->setFocus();
+    QTest::keyClicks(edit, QStringLiteral("weiter"));
+    QCOMPARE(edit->text(), QStringLiteral("weiter"));
+    QVERIFY(m_dialog->isVisible());
+}
+
+QTEST_MAIN(RenameDialogTest)
+#include "RenameDialogTest.moc"

@@ -1,0 +1,62 @@
+#include "TestArchiver.h"
+
+#include "ArchiverLauncher.h"
+
+#include <QFile>
+#include <QStandardPaths>
+
+namespace {
+
+bool archiverIsScriptable(const QString &programFolder)
+{
+    // A program folder's archiver with an .exe name must be a real program.
+    return !ArchiverLauncher::archiverPath(programFolder).endsWith(QLatin1String(".exe"));
+}
+
+} // namespace
+
+QString TestArchiver::standInUnavailable()
+{
+    if (!archiverIsScriptable(QStringLiteral(".")))
+        return QStringLiteral("the archiver must be a program here, not a script");
+    if (QStandardPaths::findExecutable(QStringLiteral("sh")).isEmpty())
+        return QStringLiteral("no POSIX shell here for the stand-in archiver");
+    return {};
+}
+
+bool TestArchiver::writeStandIn(const QString &programFolder)
+{
+    const QString path = ArchiverLauncher::archiverPath(programFolder);
+    QFile script(path);
+    if (!script.open(QIODevice::WriteOnly))
+        return false;
+    script.write("#!/bin/sh\n"
+                 "printf '%s\\n' \"$#\" \"$@\" > \"$0.part\" && mv \"$0.part\" \"$0.args\"\n");
+    script.close();
+    return QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+QString TestArchiver::recordPath(const QString &programFolder)
+{
+    return ArchiverLauncher::archiverPath(programFolder) + QStringLiteral(".args");
+}
+
+QString TestArchiver::systemZipUnavailable()
+{
+    if (!archiverIsScriptable(QStringLiteral(".")))
+        return QStringLiteral("a link cannot stand for zip.exe here");
+    if (QStandardPaths::findExecutable(QStringLiteral("zip")).isEmpty() || unzipPath().isEmpty())
+        return QStringLiteral("zip and unzip are not installed");
+    return {};
+}
+
+bool TestArchiver::linkSystemZip(const QString &programFolder)
+{
+    return QFile::link(QStandardPaths::findExecutable(QStringLiteral("zip")),
+                       ArchiverLauncher::archiverPath(programFolder));
+}
+
+QString TestArchiver::unzipPath()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("unzip"));
+}

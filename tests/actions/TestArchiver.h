@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// Archivers the zip tests place in a temporary program folder.
+class TestArchiver
+{
+public:
+    // Empty when a stand-in shell script can act as the archiver here, else why not.
+    static QString standInUnavailable();
+    // A stand-in that records how many arguments it got, then each on its own line.
+    static bool writeStandIn(const QString &programFolder);
+    // Where the stand-in leaves its record, once it is complete.
+    static QString recordPath(const QString &programFolder);
+
+    // Empty when the system's zip and unzip are there, else why not.
+    static QString systemZipUnavailable();
+    // Links the system's zip into the program folder.
+    static bool linkSystemZip(const QString &programFolder);
+    static QString unzipPath();
+};

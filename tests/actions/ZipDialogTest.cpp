@@ -1,0 +1,259 @@
+#include "ZipDialog.h"
+#include "ArchiverLauncher.h"
+#include "BoxAnswer.h"
+#include "FakeFileList.h"
+#include "SaveFolder.h"
+#include "TestArchiver.h"
+#include "Text.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString SaveName = QStringLiteral("Runde 1.sav");
+const int ArchiverTimeout = 30000;
+
+QString platformText(std::errc error)
+{
+    return QString::fromStdU32String(grevmir::systemErrorText(std::make_error_code(error)));
+}
+
+} // namespace
+
+class ZipDialogTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void proposesNameWithCaretBeforeEnding_data();
+    void proposesNameWithCaretBeforeEnding();
+    void everyOpeningOverwritesBothFields();
+    void withoutArchiverStaysOpen();
+    void archiverThatCannotRunStaysOpen();
+    void passesExactlyTwoWholeArguments();
+    void cancelStartsNothing_data();
+    void cancelStartsNothing();
+    void realArchiverPacksTheSave();
+
+private:
+    QLineEdit *field(const char *name) const
+    {
+        return m_dialog->findChild<QLineEdit *>(QString::fromLatin1(name));
+    }
+    QPushButton *button(const char *name) const
+    {
+        return m_dialog->findChild<QPushButton *>(QString::fromLatin1(name));
+    }
+    void typeArchiveName(const QString &name);
+    void requireShell();
+
+    std::unique_ptr<SaveFolder> m_programFolder;
+    std::unique_ptr<SaveFolder> m_saves;
+    FakeFileList m_files;
+    std::unique_ptr<QWidget> m_mainWindow;
+    ZipDialog *m_dialog = nullptr;
+};
+
+void ZipDialogTest::init()
+{
+    m_programFolder = std::make_unique<SaveFolder>();
+    m_saves = std::make_unique<SaveFolder>();
+    QVERIFY(m_programFolder->isValid());
+    QVERIFY(m_saves->isValid());
+    QVERIFY(m_saves->write(SaveName, SaveFolder::saveBytes('a')));
+    m_files = FakeFileList();
+    m_files.folder = m_saves->path();
+    m_files.selected = SaveName;
+    m_files.description = QStringLiteral("ABC_Nordland");
+    m_mainWindow = std::make_unique<QWidget>();
+    m_mainWindow->show();
+    m_dialog = new ZipDialog(m_files, m_programFolder->path(), m_mainWindow.get());
+}
+
+void ZipDialogTest::cleanup()
+{
+    m_mainWindow.reset();
+    m_dialog = nullptr;
+    m_saves.reset();
+    m_programFolder.reset();
+}
+
+void ZipDialogTest::typeArchiveName(const QString &name)
+{
+    QLineEdit *edit = field("txtZip");
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, name);
+    QCOMPARE(edit->text(), name);
+}
+
+void ZipDialogTest::requireShell()
+{
+    const QString unavailable = TestArchiver::standInUnavailable();
+    if (!unavailable.isEmpty())
+        QSKIP(qPrintable(unavailable));
+}
+
+void ZipDialogTest::proposesNameWithCaretBeforeEnding_data()
+{
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("proposal");
+    QTest::newRow("after underscore") << "ABC_Nordland"
+                                      << "Nordland.zip";
+    QTest::newRow("cleared summary") << ""
+                                     << ".zip";
+    QTest::newRow("unsafe characters") << "x_../a:b"
+                                       << ".._a_b.zip";
+}
+
+void ZipDialogTest::proposesNameWithCaretBeforeEnding()
+{
+    QFETCH(QString, description);
+    QFETCH(QString, proposal);
+    m_dialog->openFor(SaveName, description);
+    QVERIFY(QTest::qWaitForWindowActive(m_dialog));
+
+    QCOMPARE(field("txtFile")->text(), SaveName);
+    QLineEdit *edit = field("txtZip");
+    QCOMPARE(edit->text(), proposal);
+    QTRY_COMPARE(QApplication::focusWidget(), edit);
+    QCOMPARE(edit->cursorPosition(), proposal.size() - 4);
+    QVERIFY(!edit->hasSelectedText());
+    QTest::keyClicks(edit, QStringLiteral("2"));
+    QCOMPARE(edit->text(), proposal.chopped(4) + QStringLiteral("2.zip"));
+}
+
+void ZipDialogTest::everyOpeningOverwritesBothFields()
+{
+    m_dialog->openFor(SaveName, QStringLiteral("A_Nord"));
+    typeArchiveName(QStringLiteral("eigen.zip"));
+    QTest::mouseClick(button("cmdCancel"), Qt::LeftButton);
+    QVERIFY(!m_dialog->isVisible());
+    QCOMPARE(field("txtZip")->text(), QStringLiteral("eigen.zip"));
+
+    m_dialog->openFor(QStringLiteral("Runde 2.sav"), QStringLiteral("B_Sued"));
+    QVERIFY(m_dialog->isVisible());
+    QCOMPARE(field("txtFile")->text(), QStringLiteral("Runde 2.sav"));
+    QCOMPARE(field("txtZip")->text(), QStringLiteral("Sued.zip"));
+}
+
+void ZipDialogTest::withoutArchiverStaysOpen()
+{
+    m_dialog->openFor(SaveName, m_files.description);
+    BoxAnswer answer({Qt::Key_Return});
+    QTest::mouseClick(button("cmdOK"), Qt::LeftButton);
+
+    QCOMPARE(answer.boxes().size(), 1);
+    QCOMPARE(answer.first().objectName, QStringLiteral("failureBox"));
+    QCOMPARE(answer.first().text, platformText(std::errc::no_such_file_or_directory));
+    QVERIFY(m_dialog->isVisible());
+    QCOMPARE(field("txtZip")->text(), QStringLiteral("Nordland.zip"));
+    QCOMPARE(m_files.refreshes, 0);
+    QCOMPARE(m_files.clears, 0);
+}
+
+void ZipDialogTest::archiverThatCannotRunStaysOpen()
+{
+    // There, but not a program: a folder by the archiver's name.
+    QVERIFY(QDir().mkpath(ArchiverLauncher::archiverPath(m_programFolder->path())));
+    m_dialog->openFor(SaveName, m_files.description);
+    BoxAnswer answer({Qt::Key_Return});
+    QTest::keyClick(field("txtZip"), Qt::Key_Return);
+
+    QCOMPARE(answer.boxes().size(), 1);
+    QCOMPARE(answer.first().objectName, QStringLiteral("failureBox"));
+    QVERIFY(!answer.first().text.isEmpty());
+    QVERIFY(m_dialog->isVisible());
+}
+
+void ZipDialogTest::passesExactlyTwoWholeArguments()
+{
+    requireShell();
+    QVERIFY(TestArchiver::writeStandIn(m_programFolder->path()));
+    const QString fileName = QStringLiteral("Max's \"Runde\" 1.sav");
+    m_dialog->openFor(fileName, m_files.description);
+    typeArchiveName(QStringLiteral("Archiv \"A\" b.zip"));
+    // The folder is the one shown when OK is pressed.
+    m_files.folder = m_saves->filePath(QStringLiteral("mit Blank 'x'"));
+
+    BoxAnswer answer({});
+    QTest::keyClick(field("txtZip"), Qt::Key_Return);
+    QVERIFY(!answer.seen());
+    QVERIFY(!m_dialog->isVisible());
+    QCOMPARE(m_files.refreshes, 0);
+    QCOMPARE(m_files.clears, 0);
+
+    const QString record = TestArchiver::recordPath(m_programFolder->path());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), ArchiverTimeout);
+    QFile file(record);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    const QString folder = m_files.folder;
+    QCOMPARE(lines,
+             QStringList({QStringLiteral("2"), folder + QStringLiteral("/Archiv \"A\" b.zip"),
+                          folder + QLatin1Char('/') + fileName, QString()}));
+}
+
+void ZipDialogTest::cancelStartsNothing_data()
+{
+    QTest::addColumn<bool>("byEscape");
+    QTest::newRow("button") << false;
+    QTest::newRow("Escape") << true;
+}
+
+void ZipDialogTest::cancelStartsNothing()
+{
+    QFETCH(bool, byEscape);
+    requireShell();
+    QVERIFY(TestArchiver::writeStandIn(m_programFolder->path()));
+    m_dialog->openFor(SaveName, m_files.description);
+    QVERIFY(QTest::qWaitForWindowActive(m_dialog));
+    if (byEscape)
+        QTest::keyClick(field("txtZip"), Qt::Key_Escape);
+    else
+        QTest::mouseClick(button("cmdCancel"), Qt::LeftButton);
+    QVERIFY(!m_dialog->isVisible());
+    QTest::qWait(300);
+    QVERIFY(!QFile::exists(TestArchiver::recordPath(m_programFolder->path())));
+}
+
+void ZipDialogTest::realArchiverPacksTheSave()
+{
+    const QString unavailable = TestArchiver::systemZipUnavailable();
+    if (!unavailable.isEmpty())
+        QSKIP(qPrintable(unavailable));
+    QVERIFY(TestArchiver::linkSystemZip(m_programFolder->path()));
+
+    const QString folderName = QStringLiteral("Spielstände Ägypten");
+    const QString saveName = QStringLiteral("Runde ü 1.sav");
+    const QByteArray content = SaveFolder::saveBytes('q', 4000);
+    QVERIFY(m_saves->write(folderName + QLatin1Char('/') + saveName, content));
+    m_files.folder = m_saves->filePath(folderName);
+    m_dialog->openFor(saveName, QStringLiteral("Lord_Größe 3 "));
+    QCOMPARE(field("txtZip")->text(), QStringLiteral("Größe 3 .zip"));
+    QTest::mouseClick(button("cmdOK"), Qt::LeftButton);
+    QVERIFY(!m_dialog->isVisible());
+
+    // The archiver renames its work file into place when it is done.
+    const QString archive = m_files.folder + QStringLiteral("/Größe 3 .zip");
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(archive), ArchiverTimeout);
+    QProcess unpack;
+    unpack.start(TestArchiver::unzipPath(), {QStringLiteral("-p"), archive});
+    QVERIFY(unpack.waitForFinished(ArchiverTimeout));
+    QCOMPARE(unpack.exitCode(), 0);
+    QCOMPARE(unpack.readAllStandardOutput(), content);
+}
+
+QTEST_MAIN(ZipDialogTest)
+#include "ZipDialogTest.moc"
