@@ -51,7 +51,24 @@ void writeFiles(const fs::path &folder)
     std::ofstream(folder / "Partie.sav", std::ios::binary) << save;
 }
 
+// The path the window takes: the save first, then only the map it names is looked up in
+// Maps.txt, which spares building all 200 texts of the table.
 void selectionPath(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const grevmir::SaveReadResult result = grevmir::readSaveRecord(savePath);
+        if (result.status != grevmir::SaveReadStatus::Ok) {
+            state.SkipWithError("the save could not be read");
+            break;
+        }
+        grevmir::SaveSummary summary = grevmir::buildSaveSummary(
+            result.record, grevmir::lookupMapName(programFolder, result.record.mapId));
+        benchmark::DoNotOptimize(summary);
+    }
+}
+
+// The same with the whole table loaded first.
+void selectionPathFullTable(benchmark::State &state)
 {
     for (auto _ : state) {
         const grevmir::MapTable table = grevmir::loadMapTable(programFolder);
@@ -129,6 +146,7 @@ void buildSummaryOnly(benchmark::State &state)
 }
 
 const char *const PathName = "selection path";
+const char *const FullTableName = "selection path, full table";
 const char *const FloorName = "syscall floor";
 
 // Shows the runs as usual and keeps their times for the ratio: the median when the runs are
@@ -175,6 +193,8 @@ int main(int argc, char **argv)
     writeFiles(programFolder);
 
     benchmark::RegisterBenchmark(PathName, selectionPath)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(FullTableName, selectionPathFullTable)
+        ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(FloorName, syscallFloor)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("floor: Maps.txt", mapsFloor)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("floor: save", saveFloor)->Unit(benchmark::kMicrosecond);
@@ -187,10 +207,12 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    const auto path = reporter.times.find(PathName);
     const auto floor = reporter.times.find(FloorName);
-    if (path != reporter.times.end() && floor != reporter.times.end() && floor->second > 0)
-        std::printf("%s / %s: %.2fx\n", PathName, FloorName, path->second / floor->second);
+    for (const char *name : {PathName, FullTableName}) {
+        const auto path = reporter.times.find(name);
+        if (path != reporter.times.end() && floor != reporter.times.end() && floor->second > 0)
+            std::printf("%s / %s: %.2fx\n", name, FloorName, path->second / floor->second);
+    }
 
     std::error_code ignored;
     fs::remove_all(programFolder, ignored);
