@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <system_error>
+
+// Path.txt in the program's folder: the folder the user worked in last, one line ended by CR LF,
+// in the bytes the platform uses for file names (the ANSI code page on Windows).
+class FolderMemory
+{
+public:
+    explicit FolderMemory(const QString &programFolder);
+
+    QString filePath() const;
+
+    // The folder on the file's first line (CR LF or LF ended); empty when there is no file, it
+    // cannot be read or its first line is empty.
+    QString read() const;
+
+    // Replaces the file by folder and CR LF. On failure the old file stays as it was.
+    std::error_code write(const QString &folder) const;
+
+private:
+    QString m_filePath;
+};

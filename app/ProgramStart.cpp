@@ -1,0 +1,80 @@
+#include "ProgramStart.h"
+
+#include "FailureBox.h"
+#include "MainWindow.h"
+#include "ProgramVersion.h"
+#include "Text.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+
+ProgramStart::ProgramStart(const QString &programFolder, QObject *parent)
+    : QObject(parent), m_memory(programFolder),
+      m_window(std::make_unique<MainWindow>(programFolder))
+{
+    connect(m_window.get(), &MainWindow::leaveRequested, this, &ProgramStart::onLeaveRequested);
+    m_window->installEventFilter(this);
+}
+
+ProgramStart::~ProgramStart() = default;
+
+MainWindow &ProgramStart::window() const
+{
+    return *m_window;
+}
+
+void ProgramStart::start()
+{
+    load();
+    m_window->show();
+    m_window->activateWindow();
+    // The file list comes first in the tab order; the window starts there.
+    if (QWidget *first = m_window->findChild<QWidget *>(QStringLiteral("File1")))
+        first->setFocus(Qt::OtherFocusReason);
+}
+
+void ProgramStart::load()
+{
+    m_window->setVersionText(ProgramVersion::labelText());
+    // Any failure leaves the lists on the start folder, without a word.
+    const QString stored = m_memory.read();
+    if (!stored.isEmpty())
+        m_window->openFolder(stored);
+}
+
+void ProgramStart::onLeaveRequested()
+{
+    if (m_ending)
+        return;
+    const std::error_code error = m_memory.write(m_window->folderListFolder());
+    if (error)
+        FailureBox::show(m_window.get(),
+                         QString::fromStdU32String(grevmir::systemErrorText(error)));
+    endProgram();
+}
+
+bool ProgramStart::eventFilter(QObject *watched, QEvent *event)
+{
+    // The window may still refuse to close; decide once the close has run its course.
+    if (watched == m_window.get() && event->type() == QEvent::Close && !m_ending)
+        QMetaObject::invokeMethod(this, &ProgramStart::onCloseBoxUsed, Qt::QueuedConnection);
+    return QObject::eventFilter(watched, event);
+}
+
+void ProgramStart::onCloseBoxUsed()
+{
+    // Leaving through the close box keeps the folder stored before.
+    if (!m_window->isVisible())
+        endProgram();
+}
+
+void ProgramStart::endProgram()
+{
+    if (m_ending)
+        return;
+    m_ending = true;
+    // Dialogs too, whether shown or hidden, so that nothing stays on screen.
+    QApplication::closeAllWindows();
+    emit ended();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "FolderMemory.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class MainWindow;
+
+// The program's run: builds the main window, fills it in its load step, shows it, and ends the
+// program when the user leaves.
+class ProgramStart : public QObject
+{
+    Q_OBJECT
+
+public:
+    // programFolder holds Maps.txt, Path.txt and the archiver.
+    explicit ProgramStart(const QString &programFolder, QObject *parent = nullptr);
+    ~ProgramStart() override;
+
+    MainWindow &window() const;
+
+    // The load step (version label, stored folder restored without any message), then the window
+    // is shown with the focus on the file list.
+    void start();
+
+signals:
+    // Every window is closed; the event loop is to stop now.
+    void ended();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void load();
+    void onLeaveRequested();
+    void onCloseBoxUsed();
+    void endProgram();
+
+    FolderMemory m_memory;
+    std::unique_ptr<MainWindow> m_window;
+    bool m_ending = false;
+};

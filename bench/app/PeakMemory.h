@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdint>
+
+// The most memory the process has held in RAM so far.
+class PeakMemory
+{
+public:
+    // In KiB; 0 where the system does not tell.
+    static std::int64_t kib();
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+// The program's pictures, compiled into the grevmir_resources library.
+class Art
+{
+public:
+    // 640 x 480 in 256 colours; ":/grevmir/background@2x.png" beside it serves high-DPI screens.
+    static QString backgroundPath() { return QStringLiteral(":/grevmir/background.png"); }
+    static QString iconPath() { return QStringLiteral(":/grevmir/icon.png"); }
+
+    // The icon in every size drawn, so that small sizes are not scaled down from 256 pixels.
+    static QIcon icon();
+};

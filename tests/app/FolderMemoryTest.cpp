@@ -1,0 +1,208 @@
+#include "FolderMemory.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The bytes the platform uses for this folder's name.
+QByteArray stored(const QString &folder)
+{
+    return QFile::encodeName(QDir::toNativeSeparators(folder));
+}
+
+} // namespace
+
+class FolderMemoryTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void readsFirstLine_data();
+    void readsFirstLine();
+    void readsNothingWithoutFile();
+    void readsNothingFromFolderInItsPlace();
+
+    void writesFolderAndCrLf_data();
+    void writesFolderAndCrLf();
+    void replacesLongerContentByOneLine();
+    void writtenFolderReadsBack_data();
+    void writtenFolderReadsBack();
+    void failedWriteReportsSystemErrorAndLeavesNoTrace();
+    void failedWriteKeepsOldFile();
+    void failsWithoutProgramFolder();
+
+private:
+    QStringList folderEntries() const;
+
+    std::unique_ptr<QTemporaryDir> m_program;
+    QString m_pathTxt;
+};
+
+void FolderMemoryTest::init()
+{
+    m_program = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_program->isValid());
+    m_pathTxt = QDir(m_program->path()).filePath(QStringLiteral("Path.txt"));
+}
+
+QStringList FolderMemoryTest::folderEntries() const
+{
+    return QDir(m_program->path())
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+void FolderMemoryTest::readsFirstLine_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("folder");
+
+    const QString games = QStringLiteral("/spiele/grevmir");
+    const QString umlauts = QStringLiteral("/spiele/Spielstände, alt");
+    QTest::newRow("CR LF") << stored(games) + "\r\n" << games;
+    QTest::newRow("LF") << stored(games) + "\n" << games;
+    QTest::newRow("no line end") << stored(games) << games;
+    QTest::newRow("second line ignored") << stored(games) + "\r\n/anderswo\r\n" << games;
+    QTest::newRow("blanks kept") << stored(QStringLiteral("/a b /")) + "\r\n"
+                                 << QStringLiteral("/a b /");
+    QTest::newRow("non-ASCII name") << stored(umlauts) + "\r\n" << umlauts;
+    QTest::newRow("empty file") << QByteArray() << QString();
+    QTest::newRow("empty first line") << QByteArray("\r\n/spiele\r\n") << QString();
+}
+
+void FolderMemoryTest::readsFirstLine()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, folder);
+    QVERIFY(writeBytes(m_pathTxt, content));
+    QCOMPARE(FolderMemory(m_program->path()).read(), QDir::fromNativeSeparators(folder));
+}
+
+void FolderMemoryTest::readsNothingWithoutFile()
+{
+    QCOMPARE(FolderMemory(m_program->path()).read(), QString());
+}
+
+void FolderMemoryTest::readsNothingFromFolderInItsPlace()
+{
+    QVERIFY(QDir(m_program->path()).mkdir(QStringLiteral("Path.txt")));
+    QCOMPARE(FolderMemory(m_program->path()).read(), QString());
+}
+
+void FolderMemoryTest::writesFolderAndCrLf_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("plain") << QStringLiteral("/spiele/grevmir");
+    QTest::newRow("comma and blanks") << QStringLiteral("/spiele/Runde 3, alt");
+    QTest::newRow("root") << QDir::rootPath();
+}
+
+void FolderMemoryTest::writesFolderAndCrLf()
+{
+    QFETCH(QString, folder);
+    QVERIFY(!FolderMemory(m_program->path()).write(folder));
+    QCOMPARE(readBytes(m_pathTxt), stored(folder) + "\r\n");
+    // Only Path.txt itself: the new file it was written to is gone.
+    QCOMPARE(folderEntries(), QStringList{QStringLiteral("Path.txt")});
+}
+
+void FolderMemoryTest::replacesLongerContentByOneLine()
+{
+    QVERIFY(writeBytes(m_pathTxt, "/a/very/long/folder/name/from/before\r\n/two\r\n/three\r\n"));
+    QVERIFY(!FolderMemory(m_program->path()).write(QStringLiteral("/x")));
+    QCOMPARE(readBytes(m_pathTxt), stored(QStringLiteral("/x")) + "\r\n");
+}
+
+void FolderMemoryTest::writtenFolderReadsBack_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("comma") << QStringLiteral("Runde, alt");
+    QTest::newRow("umlauts and sharp s") << QStringLiteral("Spielstände Größe");
+    QTest::newRow("leading and trailing blank") << QStringLiteral(" Runde 7 ");
+}
+
+void FolderMemoryTest::writtenFolderReadsBack()
+{
+    QFETCH(QString, name);
+    QTemporaryDir saves;
+    QVERIFY(QDir(saves.path()).mkdir(name));
+    const QString folder = QDir(saves.path()).filePath(name);
+    const FolderMemory memory(m_program->path());
+    QVERIFY(!memory.write(folder));
+    QCOMPARE(memory.read(), folder);
+    QVERIFY(QDir(memory.read()).exists());
+}
+
+void FolderMemoryTest::failedWriteReportsSystemErrorAndLeavesNoTrace()
+{
+    // A folder in Path.txt's place cannot be replaced by a file, whoever runs the test.
+    QVERIFY(QDir(m_program->path()).mkdir(QStringLiteral("Path.txt")));
+    const std::error_code error = FolderMemory(m_program->path()).write(QStringLiteral("/x"));
+    QVERIFY(error);
+    QVERIFY(error == std::errc::is_a_directory || error == std::errc::permission_denied);
+    QVERIFY(QFileInfo(m_pathTxt).isDir());
+    QCOMPARE(folderEntries(), QStringList{QStringLiteral("Path.txt")});
+}
+
+// The program folder is made read-only; where the user may write there anyway (root), the
+// folder's path is made so long that Path.txt fits the system's limit but the new file beside it
+// does not.
+void FolderMemoryTest::failedWriteKeepsOldFile()
+{
+    QString folder = m_program->path();
+    QVERIFY(writeBytes(m_pathTxt, "/before\r\n"));
+    const QFile::Permissions writable = QFile::permissions(folder);
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    const QString probe = QDir(folder).filePath(QStringLiteral("probe"));
+    if (writeBytes(probe, "x")) {
+        QFile::remove(probe);
+        QVERIFY(QFile::setPermissions(folder, writable));
+        constexpr int PathLimit = 4095;
+        const int pathTxtLength = PathLimit - 5;
+        while (folder.size() + 9 < pathTxtLength) {
+            const int step = std::min<int>(200, pathTxtLength - 9 - int(folder.size()) - 1);
+            folder = QDir(folder).filePath(QString(std::max(step, 1), QLatin1Char('d')));
+        }
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(writeBytes(QDir(folder).filePath(QStringLiteral("Path.txt")), "/before\r\n"));
+    }
+    const QString pathTxt = QDir(folder).filePath(QStringLiteral("Path.txt"));
+
+    const std::error_code error = FolderMemory(folder).write(QStringLiteral("/after"));
+    QFile::setPermissions(m_program->path(), writable);
+    if (!error)
+        QSKIP("no failing write could be arranged for this user on this system");
+    QCOMPARE(readBytes(pathTxt), QByteArray("/before\r\n"));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("Path.txt")});
+}
+
+void FolderMemoryTest::failsWithoutProgramFolder()
+{
+    const QString gone = QDir(m_program->path()).filePath(QStringLiteral("gone"));
+    const std::error_code error = FolderMemory(gone).write(QStringLiteral("/x"));
+    QVERIFY(error == std::errc::no_such_file_or_directory);
+}
+
+QTEST_GUILESS_MAIN(FolderMemoryTest)
+#include "FolderMemoryTest.moc"

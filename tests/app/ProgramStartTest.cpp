@@ -1,0 +1,316 @@
+#include "ProgramStart.h"
+#include "BoxWatcher.h"
+#include "FolderMemory.h"
+#include "MainWindow.h"
+#include "Text.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+#include <QWindow>
+
+#include <memory>
+
+namespace {
+
+QString canonical(const QString &path)
+{
+    return QFileInfo(path).canonicalFilePath();
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QList<QWidget *> visibleWindows()
+{
+    QList<QWidget *> shown;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible())
+            shown.append(widget);
+    }
+    return shown;
+}
+
+} // namespace
+
+// A program folder, a start folder the process runs in, and a folder of saves with a subfolder
+// whose name holds a comma, all temporary.
+class ProgramStartTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startsInCurrentFolderSilently_data();
+    void startsInCurrentFolderSilently();
+    void opensStoredFolder();
+    void showsVersionAndFocusesFileList();
+
+    void storesOpenedCommaFolderForNextStart();
+    void closeBoxKeepsStoredFolder();
+    void leavingStoresOneLineAndClosesEveryWindow_data();
+    void leavingStoresOneLineAndClosesEveryWindow();
+    void failedWriteIsShownAndProgramStillEnds();
+
+private:
+    void startProgram();
+    MainWindow &window() const { return m_run->window(); }
+    template <class T> T *control(const char *name) const
+    {
+        return window().findChild<T *>(QString::fromLatin1(name));
+    }
+    void clickButton(const char *name) const;
+    bool doubleClickFolder(const QString &name) const;
+    bool clickFile(const QString &name) const;
+    QString pathTxt() const { return QDir(m_program).filePath(QStringLiteral("Path.txt")); }
+
+    std::unique_ptr<QTemporaryDir> m_root;
+    QString m_program;
+    QString m_start;
+    QString m_saves;
+    QString m_commaFolder;
+    QString m_previousCurrent;
+    std::unique_ptr<BoxWatcher> m_boxes;
+    std::unique_ptr<ProgramStart> m_run;
+};
+
+void ProgramStartTest::init()
+{
+    m_root = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_root->isValid());
+    const QDir root(m_root->path());
+    QVERIFY(root.mkpath(QStringLiteral("Programm")));
+    QVERIFY(root.mkpath(QStringLiteral("Start")));
+    QVERIFY(root.mkpath(QStringLiteral("Runden/Runde 3, alt")));
+    m_program = canonical(root.filePath(QStringLiteral("Programm")));
+    m_start = canonical(root.filePath(QStringLiteral("Start")));
+    m_saves = canonical(root.filePath(QStringLiteral("Runden")));
+    m_commaFolder = canonical(root.filePath(QStringLiteral("Runden/Runde 3, alt")));
+    QVERIFY(writeBytes(QDir(m_commaFolder).filePath(QStringLiteral("Nordmark.sav")),
+                       QByteArray(624, '\0')));
+    QVERIFY(writeBytes(QDir(m_start).filePath(QStringLiteral("Start.sav")), QByteArray(624, '\0')));
+
+    m_previousCurrent = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_start));
+    m_boxes = std::make_unique<BoxWatcher>();
+}
+
+void ProgramStartTest::cleanup()
+{
+    m_run.reset();
+    m_boxes.reset();
+    QDir::setCurrent(m_previousCurrent);
+    m_root.reset();
+}
+
+void ProgramStartTest::startProgram()
+{
+    m_run = std::make_unique<ProgramStart>(m_program);
+    m_run->start();
+    QVERIFY(QTest::qWaitForWindowExposed(&window()));
+}
+
+void ProgramStartTest::clickButton(const char *name) const
+{
+    auto *button = control<QPushButton>(name);
+    QVERIFY2(button, name);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+bool ProgramStartTest::doubleClickFolder(const QString &name) const
+{
+    auto *dir1 = control<QTreeWidget>("Dir1");
+    if (!dir1)
+        return false;
+    const QList<QTreeWidgetItem *> items =
+        dir1->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+    if (items.size() != 1)
+        return false;
+    dir1->scrollToItem(items.first());
+    const QPoint at = dir1->visualItemRect(items.first()).center();
+    QTest::mouseClick(dir1->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(dir1->viewport(), Qt::LeftButton, {}, at);
+    return true;
+}
+
+bool ProgramStartTest::clickFile(const QString &name) const
+{
+    auto *file1 = control<QListView>("File1");
+    if (!file1)
+        return false;
+    const QModelIndexList found = file1->model()->match(file1->model()->index(0, 0),
+                                                        Qt::DisplayRole, name, 1, Qt::MatchExactly);
+    if (found.isEmpty())
+        return false;
+    QTest::mouseClick(file1->viewport(), Qt::LeftButton, {},
+                      file1->visualRect(found.first()).center());
+    return true;
+}
+
+void ProgramStartTest::startsInCurrentFolderSilently_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::newRow("no Path.txt at the first start") << QStringLiteral("none");
+    QTest::newRow("empty Path.txt") << QStringLiteral("empty");
+    QTest::newRow("stored folder removed since") << QStringLiteral("removed");
+    QTest::newRow("stored path is a file") << QStringLiteral("file");
+}
+
+void ProgramStartTest::startsInCurrentFolderSilently()
+{
+    QFETCH(QString, situation);
+    const FolderMemory memory(m_program);
+    if (situation == QLatin1String("empty")) {
+        QVERIFY(writeBytes(pathTxt(), QByteArray()));
+    } else if (situation == QLatin1String("removed")) {
+        QVERIFY(!memory.write(m_commaFolder));
+        QVERIFY(QDir(m_commaFolder).removeRecursively());
+    } else if (situation == QLatin1String("file")) {
+        QVERIFY(!memory.write(QDir(m_start).filePath(QStringLiteral("Start.sav"))));
+    }
+    const QByteArray before = readBytes(pathTxt());
+
+    startProgram();
+    QVERIFY(window().isVisible());
+    QCOMPARE(canonical(window().folderListFolder()), m_start);
+    QCOMPARE(canonical(window().fileListFolder()), m_start);
+    QCOMPARE(m_boxes->texts(), QStringList());
+    // Starting never writes the file.
+    QCOMPARE(readBytes(pathTxt()), before);
+}
+
+void ProgramStartTest::opensStoredFolder()
+{
+    QVERIFY(!FolderMemory(m_program).write(m_commaFolder));
+    startProgram();
+    QCOMPARE(canonical(window().folderListFolder()), m_commaFolder);
+    QCOMPARE(canonical(window().fileListFolder()), m_commaFolder);
+    QCOMPARE(m_boxes->texts(), QStringList());
+}
+
+void ProgramStartTest::showsVersionAndFocusesFileList()
+{
+    startProgram();
+    auto *version = control<QLabel>("lblVersion");
+    QVERIFY(version);
+    const QString prefix =
+        QStringLiteral("Vers. %1 ").arg(QStringLiteral(GREVMIR_EXPECTED_VERSION));
+    QVERIFY2(version->text().startsWith(prefix), qPrintable(version->text()));
+    QVERIFY2(version->text().size() > prefix.size(), "the credit follows the numbers");
+
+    QVERIFY(QTest::qWaitForWindowActive(&window()));
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QCOMPARE(focus->objectName(), QStringLiteral("File1"));
+}
+
+void ProgramStartTest::storesOpenedCommaFolderForNextStart()
+{
+    QVERIFY(!FolderMemory(m_program).write(m_saves));
+    startProgram();
+    QVERIFY(doubleClickFolder(QStringLiteral("Runde 3, alt")));
+    QCOMPARE(canonical(window().folderListFolder()), m_commaFolder);
+
+    QSignalSpy ended(m_run.get(), &ProgramStart::ended);
+    clickButton("cmdEnde");
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(canonical(FolderMemory(m_program).read()), m_commaFolder);
+    m_run.reset();
+
+    startProgram();
+    QCOMPARE(canonical(window().folderListFolder()), m_commaFolder);
+    QCOMPARE(canonical(window().fileListFolder()), m_commaFolder);
+}
+
+void ProgramStartTest::closeBoxKeepsStoredFolder()
+{
+    QVERIFY(!FolderMemory(m_program).write(m_saves));
+    const QByteArray before = readBytes(pathTxt());
+    startProgram();
+    QVERIFY(doubleClickFolder(QStringLiteral("Runde 3, alt")));
+    QCOMPARE(canonical(window().folderListFolder()), m_commaFolder);
+
+    QSignalSpy ended(m_run.get(), &ProgramStart::ended);
+    window().windowHandle()->close();
+    QTRY_COMPARE(ended.size(), 1);
+    QVERIFY(!window().isVisible());
+    QCOMPARE(readBytes(pathTxt()), before);
+}
+
+void ProgramStartTest::leavingStoresOneLineAndClosesEveryWindow_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("cmdEnde") << false;
+    QTest::newRow("Escape") << true;
+}
+
+void ProgramStartTest::leavingStoresOneLineAndClosesEveryWindow()
+{
+    QFETCH(bool, escape);
+    QVERIFY(writeBytes(pathTxt(), "/old/one\r\n/old/two\r\n/old/three\r\n"));
+    QVERIFY(!FolderMemory(m_program).write(m_commaFolder));
+    startProgram();
+
+    // The zip dialog stays open beside the main window.
+    QVERIFY(clickFile(QStringLiteral("Nordmark.sav")));
+    clickButton("cmdZip");
+    QTRY_COMPARE(visibleWindows().size(), 2);
+
+    QSignalSpy ended(m_run.get(), &ProgramStart::ended);
+    if (escape) {
+        window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    } else {
+        clickButton("cmdEnde");
+    }
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(visibleWindows(), QList<QWidget *>());
+    QCOMPARE(m_boxes->texts(), QStringList());
+
+    const QByteArray content = readBytes(pathTxt());
+    QCOMPARE(content.count('\n'), 1);
+    QVERIFY(content.endsWith("\r\n"));
+    QCOMPARE(content.count('\r'), 1);
+    QCOMPARE(canonical(FolderMemory(m_program).read()), m_commaFolder);
+}
+
+void ProgramStartTest::failedWriteIsShownAndProgramStillEnds()
+{
+    // A folder in Path.txt's place: no file can replace it, even for root.
+    QVERIFY(QDir(m_program).mkdir(QStringLiteral("Path.txt")));
+    startProgram();
+    QSignalSpy ended(m_run.get(), &ProgramStart::ended);
+    clickButton("cmdEnde");
+
+    QCOMPARE(m_boxes->titles(), QStringList{QStringLiteral("Grevmir PBM Tool")});
+    const std::error_code error = FolderMemory(m_program).write(m_start);
+    QVERIFY(error);
+    QCOMPARE(m_boxes->texts(),
+             QStringList{QString::fromStdU32String(grevmir::systemErrorText(error))});
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(visibleWindows(), QList<QWidget *>());
+    QVERIFY(QFileInfo(pathTxt()).isDir());
+}
+
+QTEST_MAIN(ProgramStartTest)
+#include "ProgramStartTest.moc"
