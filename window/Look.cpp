@@ -1,6 +1,7 @@
 #include "Look.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPalette>
@@ -53,8 +54,11 @@ QFont Look::fittedFont(const QString &caption, const QSize &box, qreal pointSize
     const QString shown = withoutAccessMarks(caption);
     for (qreal size = pointSize; size > 4.0; size -= 0.25) {
         font.setPointSizeF(size);
-        const QFontMetricsF metrics(font);
-        if (metrics.horizontalAdvance(shown) <= box.width() && metrics.height() <= box.height())
+        // Widgets measure in whole pixels, painting in fractions: the caption must fit in both.
+        const QFontMetricsF exact(font);
+        const QFontMetrics whole(font);
+        if (exact.horizontalAdvance(shown) <= box.width() && exact.height() <= box.height() &&
+            whole.horizontalAdvance(shown) <= box.width() && whole.height() <= box.height())
             return font;
     }
     font.setPointSizeF(4.0);

@@ -2,7 +2,18 @@
 
 #include "FileListAccess.h"
 
+#include <QPixmap>
 #include <QWidget>
+
+class DriveList;
+class FileList;
+class FolderList;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class RenameDialog;
+class ZipDialog;
 
 // frmGrvSavAnz: the drive, folder and file lists on the left, the selected save's summary and the
 // four buttons on the right.
@@ -34,6 +45,57 @@ signals:
     // cmdEnde was pressed, or Escape anywhere in the window.
     void leaveRequested();
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
-    // Controls and handlers are added as the window is built.
+    void setUpWindow();
+    void createTitle();
+    void createFileLists();
+    void createSummary();
+    void createButtons();
+    void createVersionLabel();
+    void arrangeTabOrder();
+    void connectHandlers();
+    QLabel *createLabel(const char *name, const QString &caption, const QRect &geometry);
+    QLineEdit *createField(const char *name, QLabel *label, const QRect &geometry);
+    QPushButton *createButton(const char *name, const QString &caption, const QRect &geometry);
+    void fitPlayerListFont();
+
+    void onDrive1Change();
+    void onDir1Change();
+    void onFile1Click();
+    void onZipClick();
+    void onDeleteClick();
+    void onRenameClick();
+    void onEndeClick();
+    void onEscape();
+
+    QString m_programFolder;
+    QPixmap m_background;
+
+    QLabel *m_label1 = nullptr;
+    QLabel *m_lblDatei = nullptr;
+    FileList *m_file1 = nullptr;
+    FolderList *m_dir1 = nullptr;
+    DriveList *m_drive1 = nullptr;
+    QLabel *m_label2 = nullptr;
+    QLineEdit *m_txtSpiel = nullptr;
+    QLabel *m_label7 = nullptr;
+    QLineEdit *m_txtKarte = nullptr;
+    QLabel *m_label3 = nullptr;
+    QListWidget *m_lstSpieler = nullptr;
+    QLabel *m_label5 = nullptr;
+    QLineEdit *m_txtLast = nullptr;
+    QLabel *m_label4 = nullptr;
+    QLineEdit *m_txtRunde = nullptr;
+    QPushButton *m_cmdZip = nullptr;
+    QPushButton *m_cmdDelete = nullptr;
+    QPushButton *m_cmdRename = nullptr;
+    QPushButton *m_cmdEnde = nullptr;
+    QLabel *m_lblVersion = nullptr;
+
+    // Created at their first use, then only shown and hidden.
+    RenameDialog *m_renameDialog = nullptr;
+    ZipDialog *m_zipDialog = nullptr;
 };

@@ -1,0 +1,176 @@
+// What opening a large folder costs the window (folder list, file list, layout), set against a
+// bare listing of the same folder with the same name pattern.
+
+#include "MainWindow.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+const int SaveCount = 10000;
+const int OtherCount = 10000;
+const int SubfolderCount = 20;
+
+QString folder;
+MainWindow *window = nullptr;
+
+bool writeFolder(const QString &path)
+{
+    const QDir dir(path);
+    for (int i = 0; i < SaveCount; ++i) {
+        // Every tenth save as a Windows copy would name it.
+        const QString name = i % 10 == 0 ? QStringLiteral("RUNDE%1.SAV").arg(i, 5, 10, QChar('0'))
+                                         : QStringLiteral("Runde%1.sav").arg(i, 5, 10, QChar('0'));
+        if (!QFile(dir.filePath(name)).open(QIODevice::WriteOnly))
+            return false;
+    }
+    for (int i = 0; i < OtherCount; ++i) {
+        const QString name = QStringLiteral("Notiz%1.txt").arg(i, 5, 10, QChar('0'));
+        if (!QFile(dir.filePath(name)).open(QIODevice::WriteOnly))
+            return false;
+    }
+    for (int i = 0; i < SubfolderCount; ++i) {
+        if (!dir.mkdir(QStringLiteral("Ordner%1").arg(i)))
+            return false;
+    }
+    return true;
+}
+
+int fileListRows()
+{
+    const auto *file1 = window->findChild<QAbstractItemView *>(QStringLiteral("File1"));
+    return file1 ? file1->model()->rowCount() : -1;
+}
+
+void openFolder(benchmark::State &state)
+{
+    for (auto _ : state) {
+        if (!window->openFolder(folder)) {
+            state.SkipWithError("the folder could not be opened");
+            break;
+        }
+        // Until the list is laid out and drawn as the player sees it.
+        QCoreApplication::processEvents();
+        if (fileListRows() != SaveCount) {
+            state.SkipWithError("the file list does not hold every save");
+            break;
+        }
+    }
+}
+
+void bareListing(benchmark::State &state)
+{
+    for (auto _ : state) {
+        int count = 0;
+        QDirIterator it(folder, {QStringLiteral("*.sav")}, QDir::Files);
+        while (it.hasNext()) {
+            it.next();
+            ++count;
+        }
+        if (count != SaveCount) {
+            state.SkipWithError("the listing does not find every save");
+            break;
+        }
+    }
+}
+
+// The standard library's listing, to show what Qt's own costs.
+void bareStandardListing(benchmark::State &state)
+{
+    const std::filesystem::path path(folder.toStdU16String());
+    for (auto _ : state) {
+        int count = 0;
+        for (const auto &entry : std::filesystem::directory_iterator(path)) {
+            const std::string name = entry.path().filename().string();
+            if (name.size() >= 4 && name[0] != '.' &&
+                QByteArray::fromStdString(name.substr(name.size() - 4)).toLower() == ".sav")
+                ++count;
+        }
+        benchmark::DoNotOptimize(count);
+    }
+}
+
+const char *const OpenName = "open folder";
+const char *const BareName = "bare listing";
+
+// Shows the runs as usual and keeps their times for the ratio: the median when the runs are
+// repeated, else the one run.
+class RecordingReporter : public benchmark::ConsoleReporter
+{
+public:
+    RecordingReporter() : ConsoleReporter(OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs) {
+            if (run.error_occurred)
+                continue;
+            const std::string &name = run.run_name.function_name;
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                times[name] = run.GetAdjustedRealTime();
+                medians[name] = true;
+            } else if (run.run_type == Run::RT_Iteration && !medians[name]) {
+                times[name] = run.GetAdjustedRealTime();
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    std::map<std::string, double> times;
+
+private:
+    std::map<std::string, bool> medians;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+
+    QTemporaryDir programFolder;
+    QTemporaryDir saves;
+    if (!programFolder.isValid() || !saves.isValid() || !writeFolder(saves.path())) {
+        std::fprintf(stderr, "cannot write the test folder\n");
+        return 1;
+    }
+    folder = saves.path();
+    auto shown = std::make_unique<MainWindow>(programFolder.path());
+    window = shown.get();
+    window->show();
+    QCoreApplication::processEvents();
+
+    benchmark::RegisterBenchmark(OpenName, openFolder)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(BareName, bareListing)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("bare listing, standard library", bareStandardListing)
+        ->Unit(benchmark::kMillisecond);
+
+    RecordingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    const auto open = reporter.times.find(OpenName);
+    const auto bare = reporter.times.find(BareName);
+    if (open != reporter.times.end() && bare != reporter.times.end() && bare->second > 0)
+        std::printf("%s / %s: %.2fx (target: within 2x)\n", OpenName, BareName,
+                    open->second / bare->second);
+    return 0;
+}

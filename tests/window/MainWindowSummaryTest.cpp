@@ -1,0 +1,339 @@
+// Selecting a save and what the summary then shows; the buttons' need of a selected save.
+#include "ModalBoxCatcher.h"
+#include "RenameDialog.h"
+#include "TestSave.h"
+#include "WindowHarness.h"
+#include "ZipDialog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QTest>
+
+#include <cerrno>
+#include <system_error>
+
+Q_DECLARE_METATYPE(TestSave)
+
+namespace {
+
+TestSave fullSave()
+{
+    TestSave save;
+    save.description = "Kampf um Nordmark";
+    save.mapId = "NORD01";
+    save.round = 12;
+    save.lastMover = 1;
+    save.players = {"Anna", "Bernd", "Carla", "Dora"};
+    return save;
+}
+
+QString systemText(int error)
+{
+    return QString::fromLocal8Bit(std::error_code(error, std::system_category()).message());
+}
+
+QStringList folderEntries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+class MainWindowSummaryTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void selectingSaveFillsSummary_data();
+    void selectingSaveFillsSummary();
+    void longDescriptionShowsFromItsStart();
+    void newSelectionLeavesNothingOfPrevious();
+    void keyboardSelectionReadsSave();
+    void clickingSelectedSaveReadsItAgain();
+    void failedReadShowsBoxAndLeavesSummaryEmpty_data();
+    void failedReadShowsBoxAndLeavesSummaryEmpty();
+    void openingAnotherFolderKeepsSummary();
+    void buttonsDoNothingWithoutSelection_data();
+    void buttonsDoNothingWithoutSelection();
+    void buttonsActOnSelectedSave();
+};
+
+void MainWindowSummaryTest::selectingSaveFillsSummary_data()
+{
+    QTest::addColumn<TestSave>("save");
+    QTest::addColumn<QStringList>("expected");
+
+    const QString allPlayers = QStringLiteral("1. Anna|2. Bernd|3. Carla|4. Dora");
+    TestSave save = fullSave();
+    QTest::newRow("map found") << save
+                               << QStringList{"Kampf um Nordmark", "Nordmark", " 12", "Bernd",
+                                              allPlayers};
+    save = fullSave();
+    save.mapId = "ABCDEF";
+    QTest::newRow("map unknown") << save
+                                 << QStringList{"Kampf um Nordmark", "ABCDEF (unbekannt)", " 12",
+                                                "Bernd", allPlayers};
+    save = fullSave();
+    save.mapId = "SUMPF1";
+    QTest::newRow("quoted map name")
+        << save << QStringList{"Kampf um Nordmark", "Sumpfland, West", " 12", "Bernd", allPlayers};
+    save = fullSave();
+    save.mapId = std::string("XYZ\0\0\0", 6);
+    QTest::newRow("unknown map cut at NUL")
+        << save << QStringList{"Kampf um Nordmark", "XYZ", " 12", "Bernd", allPlayers};
+    save = fullSave();
+    save.description = std::string("Nord\0Sued und West", 18);
+    QTest::newRow("description cut at NUL")
+        << save << QStringList{"Nord", "Nordmark", " 12", "Bernd", allPlayers};
+    save = fullSave();
+    save.description = "Schlacht um W\xe4lder ";
+    QTest::newRow("code page and blanks") << save
+                                          << QStringList{QString::fromUtf8("Schlacht um Wälder "),
+                                                         "Nordmark", " 12", "Bernd", allPlayers};
+    save = fullSave();
+    save.players = {"Anna", "Bernd", "", "Dora"};
+    save.lastMover = 3;
+    QTest::newRow("empty slot keeps numbers")
+        << save
+        << QStringList{"Kampf um Nordmark", "Nordmark", " 12", "Dora", "1. Anna|2. Bernd|4. Dora"};
+    save = fullSave();
+    save.round = 255;
+    save.lastMover = 4;
+    QTest::newRow("no slot for last mover")
+        << save << QStringList{"Kampf um Nordmark", "Nordmark", " 255", "", allPlayers};
+    save = fullSave();
+    save.round = 0;
+    save.lastMover = 0;
+    QTest::newRow("round 0") << save
+                             << QStringList{"Kampf um Nordmark", "Nordmark", " 0", "Anna",
+                                            allPlayers};
+}
+
+void MainWindowSummaryTest::selectingSaveFillsSummary()
+{
+    QFETCH(TestSave, save);
+    QFETCH(QStringList, expected);
+    WindowHarness harness;
+    QVERIFY(harness.isReady());
+    QVERIFY(harness.writeSave(QStringLiteral("spiel.sav"), save));
+    harness.refresh();
+
+    QVERIFY(harness.clickFile(QStringLiteral("spiel.sav")));
+    QCOMPARE(harness.window().selectedFileName(), QStringLiteral("spiel.sav"));
+    QCOMPARE(harness.summary(), expected);
+    QCOMPARE(harness.window().descriptionText(), expected.first());
+}
+
+void MainWindowSummaryTest::longDescriptionShowsFromItsStart()
+{
+    WindowHarness harness;
+    QVERIFY(harness.isReady());
+    TestSave save = fullSave();
+    save.description = std::string(50, 'W');
+    save.description.replace(0, 5, "Start");
+    QVERIFY(harness.writeSave(QStringLiteral("lang.sav"), save));
+    harness.refresh();
+    QVERIFY(harness.clickFile(QStringLiteral("lang.sav")));
+
+    auto *txtSpiel = harness.control<QLineEdit>("txtSpiel");
+    QCOMPARE(txtSpiel->text().size(), 50);
+    QCOMPARE(txtSpiel->cursorPosition(), 0);
+}
+
+void MainWindowSummaryTest::newSelectionLeavesNothingOfPrevious()
+{
+    WindowHarness harness;
+    QVERIFY(harness.isReady());
+    TestSave first = fullSave();
+    first.lastMover = 3;
+    TestSave second;
+    second.description = "B";
+    second.mapId = "QQQQQQ";
+    second.round = 3;
+    second.lastMover = 9;
+    second.players = {"Zoe", "", "", ""};
+    QVERIFY(harness.writeSave(QStringLiteral("a.sav"), first));
+    QVERIFY(harness.writeSave(QStringLiteral("b.sav"), second));
+    harness.refresh();
+
+    QVERIFY(harness.clickFile(QStringLiteral("a.sav")));
+    QCOMPARE(harness.playerLines().size(), 4);
+    QVERIFY(harness.clickFile(QStringLiteral("b.sav")));
+    QCOMPARE(harness.summary(), (QStringList{"B", "QQQQQQ (unbekannt)", " 3", "", "1. Zoe"}));
+}
+
+void MainWindowSummaryTest::keyboardSelectionReadsSave()
+{
+    WindowHarness harness;
+    QVERIFY(harness.isReady());
+    TestSave first = fullSave();
+    first.description = "Erste";
+    TestSave second = fullSave();
+    second.description = "Zweite";
+    QVERIFY(harness.writeSave(QStringLiteral("1.sav"), first));
+    QVERIFY(harness.writeSave(QStringLiteral("2.sav"), second));
+    harness.refresh();
+    QListView *file1 = harness.file1();
+    file1->setFocus();
+
+    // The first arrow key selects the first file when none is selected.
+    QTest::keyClick(file1, Qt::Key_Down);
+    QCOMPARE(harness.window().selectedFileName(), QStringLiteral("1.sav"));
+    QCOMPARE(harness.fieldText("txtSpiel"), QStringLiteral("Erste"));
+    QTest::keyClick(file1, Qt::Key_Down);
+    QCOMPARE(harness.window().selectedFileName(), QStringLiteral("2.sav"));
+    QCOMPARE(harness.fieldText("txtSpiel"), QStringLiteral("Zweite"));
+    QTest::keyClick(file1, Qt::Key_Up);
+    QCOMPARE(harness.fieldText("txtSpiel"), QStringLiteral("Erste"));
+}
+
+void MainWindowSummaryTest::clickingSelectedSaveReadsItAgain()
+{
+    WindowHarness harness;
+    QVERIFY(harness.isReady());
+    QVERIFY(harness.writeSave(QStringLiteral("a.sav"), fullSave()));
+    harness.refresh();
+    QVERIFY(harness.clickFile(QStringLiteral("a.sav")));
+    QCOMPARE(harness.fieldText("txtKarte"), QStringLiteral("Nordmark"));
+
+    // The game moves on and the map table is edited while the save stays selected.
+    TestSave moved = fullSave();
+    moved.description = "Nach dem Zug";
+    moved.round = 13;
+    moved.lastMover = 2;
+    moved.players = {"Anna", "Bernd", "Carla", ""};
+    QVERIFY(harness.writeSave(QStringLiteral("a.sav"), moved));
+    QFile maps(QDir(harness.programFolder()).filePath(QStringLiteral("Maps.txt")));
+    QVERIFY(maps.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    maps.write("NORD01,Nordmark Neu\r\n");
+    maps.close();
+
+    QVERIFY(harness.clickFile(QStringLiteral("a.sav")));
+    QCOMPARE(harness.summary(), (QStringList{"Nach dem Zug", "Nordmark Neu", " 13", "Carla",
+                                             "1. Anna|2. Bernd|3. Carla"}));
+}
+
+void MainWindowSummaryTest::failedReadShowsBoxAndLeavesSummaryEmpty_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("removeAfterListing");
+    QTest::addColumn<QString>("expectedText");
+
+    QTest::newRow("too short") << QStringLiteral("kurz.sav") << false
+                               << QString::fromUtf8(
+                                      "Die Datei kurz.sav ist kein vollständiger Spielstand.");
+    QTest::newRow("gone since listing") << QStringLiteral("weg.sav") << true << systemText(ENOENT);
+}
+
+void MainWindowSummaryTest::failedReadShowsBoxAndLeavesSummaryEmpty()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, removeAfterListing);
+    QFETCH(QString, expectedText);
+    WindowHarness harness;
+    QVERIFY(harness.isReady());
+    QVERIFY(harness.writeSave(QStringLiteral("gut.sav"), fullSave()));
+    QVERIFY(harness.writeSave(name, fullSave(), removeAfterListing ? 624 : 623));
+    harness.refresh();
+    if (removeAfterListing)
+        QVERIFY(QFile::remove(harness.savePath(name)));
+
+    QVERIFY(harness.clickFile(QStringLiteral("gut.sav")));
+    {
+        ModalBoxCatcher catcher;
+        QVERIFY(harness.clickFile(name));
+        QCOMPARE(catcher.texts(), QStringList{expectedText});
+    }
+    QCOMPARE(harness.summary(), (QStringList{"", "", "", "", ""}));
+
+    // The window stays usable.
+    QVERIFY(harness.clickFile(QStringLiteral("gut.sav")));
+    QCOMPARE(harness.fieldText("txtSpiel"), QStringLiteral("Kampf um Nordmark"));
+}
+
+void MainWindowSummaryTest::openingAnotherFolderKeepsSummary()
+{
+    WindowHarness harness;
+    QVERIFY(harness.isReady());
+    QVERIFY(harness.writeSave(QStringLiteral("a.sav"), fullSave()));
+    const QString other = harness.savePath(QStringLiteral("andere"));
+    QVERIFY(QDir().mkdir(other));
+    TestSave elsewhere = fullSave();
+    elsewhere.description = "Anderswo";
+    QVERIFY(elsewhere.writeTo(QDir(other).filePath(QStringLiteral("x.sav"))));
+    harness.refresh();
+    QVERIFY(harness.clickFile(QStringLiteral("a.sav")));
+    const QStringList shown = harness.summary();
+
+    QVERIFY(harness.window().openFolder(other));
+    QCOMPARE(harness.listedFiles(), QStringList{"x.sav"});
+    QVERIFY(harness.window().selectedFileName().isEmpty());
+    QCOMPARE(harness.summary(), shown);
+}
+
+void MainWindowSummaryTest::buttonsDoNothingWithoutSelection_data()
+{
+    QTest::addColumn<bool>("withSaves");
+    QTest::newRow("folder without saves") << false;
+    QTest::newRow("saves but none selected") << true;
+}
+
+void MainWindowSummaryTest::buttonsDoNothingWithoutSelection()
+{
+    QFETCH(bool, withSaves);
+    WindowHarness harness;
+    QVERIFY(harness.isReady());
+    QFile other(harness.savePath(QStringLiteral("notiz.txt")));
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.close();
+    if (withSaves)
+        QVERIFY(harness.writeSave(QStringLiteral("a.sav"), fullSave()));
+    harness.refresh();
+    QCOMPARE(harness.listedFiles().isEmpty(), !withSaves);
+    const QStringList before = folderEntries(harness.savesFolder());
+
+    ModalBoxCatcher catcher;
+    for (const char *name : {"cmdZip", "cmdDelete", "cmdRename"})
+        QTest::mouseClick(harness.control<QPushButton>(name), Qt::LeftButton);
+    QTest::qWait(50);
+
+    QCOMPARE(catcher.texts(), QStringList());
+    QVERIFY(harness.window().findChildren<RenameDialog *>().isEmpty());
+    QVERIFY(harness.window().findChildren<ZipDialog *>().isEmpty());
+    QCOMPARE(folderEntries(harness.savesFolder()), before);
+}
+
+void MainWindowSummaryTest::buttonsActOnSelectedSave()
+{
+    WindowHarness harness;
+    QVERIFY(harness.isReady());
+    QVERIFY(harness.writeSave(QStringLiteral("a.sav"), fullSave()));
+    harness.refresh();
+    QVERIFY(harness.clickFile(QStringLiteral("a.sav")));
+
+    for (int time = 0; time < 2; ++time)
+        QTest::mouseClick(harness.control<QPushButton>("cmdRename"), Qt::LeftButton);
+    const auto renameDialogs = harness.window().findChildren<RenameDialog *>();
+    QCOMPARE(renameDialogs.size(), 1);
+    QVERIFY(renameDialogs.first()->isVisible());
+    renameDialogs.first()->hide();
+
+    for (int time = 0; time < 2; ++time)
+        QTest::mouseClick(harness.control<QPushButton>("cmdZip"), Qt::LeftButton);
+    const auto zipDialogs = harness.window().findChildren<ZipDialog *>();
+    QCOMPARE(zipDialogs.size(), 1);
+    QVERIFY(zipDialogs.first()->isVisible());
+    zipDialogs.first()->hide();
+
+    // The delete question defaults to "Nein", which Enter answers.
+    ModalBoxCatcher catcher;
+    QTest::mouseClick(harness.control<QPushButton>("cmdDelete"), Qt::LeftButton);
+    QCOMPARE(catcher.texts(), QStringList{QString::fromUtf8("Datei a.sav löschen?")});
+    QVERIFY(QFile::exists(harness.savePath(QStringLiteral("a.sav"))));
+}
+
+QTEST_MAIN(MainWindowSummaryTest)
+#include "MainWindowSummaryTest.moc"

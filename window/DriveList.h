@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Volumes.h"
+
+#include <QComboBox>
+
+// Drive1: the volumes to pick from. Picking another volume raises volumeChanged; setting the
+// shown volume from code does not.
+class DriveList : public QComboBox
+{
+    Q_OBJECT
+
+public:
+    explicit DriveList(QWidget *parent = nullptr);
+
+    // The root of the volume shown.
+    QString volumeRoot() const;
+    // The root of the listed volume that holds folder: the one with the longest matching root.
+    QString volumeRootOf(const QString &folder) const;
+    // Shows the volume that holds folder, without raising volumeChanged.
+    void showVolumeOf(const QString &folder);
+
+signals:
+    void volumeChanged();
+
+protected:
+    // Volumes come and go (a stick plugged in), so the list is read again before it drops down.
+    void showPopup() override;
+
+private:
+    void fill(const QString &keepRoot);
+    void onActivated(int index);
+
+    QList<Volumes::Entry> m_volumes;
+    QString m_shownRoot;
+};

@@ -1,0 +1,91 @@
+#include "FileList.h"
+
+#include "FolderScan.h"
+
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStringListModel>
+
+#include <algorithm>
+
+FileList::FileList(const QString &extension, QWidget *parent)
+    : QListView(parent), m_extension(extension), m_model(new QStringListModel(this))
+{
+    setModel(m_model);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Every row has the same height, so a folder of thousands of saves lays out at once.
+    setUniformItemSizes(true);
+    setLayoutMode(QListView::SinglePass);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &FileList::onSelectionChanged);
+}
+
+QString FileList::folder() const
+{
+    return m_folder;
+}
+
+QString FileList::selectedFileName() const
+{
+    const QModelIndexList selected = selectionModel()->selectedRows();
+    return selected.isEmpty() ? QString() : selected.first().data().toString();
+}
+
+QStringList FileList::fileNames() const
+{
+    return m_model->stringList();
+}
+
+void FileList::showFolder(const FolderScan &scan)
+{
+    QStringList names;
+    for (const QString &name : scan.files) {
+        if (name.endsWith(m_extension, Qt::CaseInsensitive))
+            names.append(name);
+    }
+    std::sort(names.begin(), names.end(), FolderScan::inListOrder);
+    m_folder = scan.folder;
+    // Resetting the model drops the selection without raising fileClicked.
+    m_model->setStringList(names);
+    setCurrentIndex(QModelIndex());
+    scrollToTop();
+}
+
+void FileList::refresh()
+{
+    // A folder that has gone meanwhile shows empty; the scan keeps its name for the next try.
+    showFolder(FolderScan::read(m_folder));
+}
+
+void FileList::mousePressEvent(QMouseEvent *event)
+{
+    const QModelIndex hit = indexAt(event->position().toPoint());
+    const bool wasSelected = hit.isValid() && selectionModel()->isSelected(hit);
+    QListView::mousePressEvent(event);
+    // Only a click on the file selected already; any other change of selection is reported by
+    // the selection model.
+    if (wasSelected && event->button() == Qt::LeftButton && selectionModel()->isSelected(hit))
+        emit fileClicked();
+}
+
+void FileList::keyPressEvent(QKeyEvent *event)
+{
+    // With nothing selected the first arrow key selects the highlighted file rather than
+    // jumping past it.
+    const bool arrow = event->key() == Qt::Key_Down || event->key() == Qt::Key_Up;
+    if (arrow && !selectionModel()->hasSelection() && m_model->rowCount() > 0) {
+        const QModelIndex target = currentIndex().isValid() ? currentIndex() : m_model->index(0);
+        selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect);
+        event->accept();
+        return;
+    }
+    QListView::keyPressEvent(event);
+}
+
+void FileList::onSelectionChanged()
+{
+    if (selectionModel()->hasSelection())
+        emit fileClicked();
+}

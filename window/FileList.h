@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QListView>
+
+class FolderScan;
+class QStringListModel;
+
+// File1: the files of a folder whose names end in the list's extension, whatever their case.
+// A file becoming selected, by mouse or keyboard, raises fileClicked, and so does a click on the
+// file that is selected already.
+class FileList : public QListView
+{
+    Q_OBJECT
+
+public:
+    // extension with its dot, e.g. ".sav".
+    explicit FileList(const QString &extension, QWidget *parent = nullptr);
+
+    // The folder shown.
+    QString folder() const;
+    // The selected name as listed; empty when nothing is selected.
+    QString selectedFileName() const;
+    // The names listed, in their order.
+    QStringList fileNames() const;
+
+    // Shows the matching files of what was read of a folder; nothing is selected afterwards.
+    void showFolder(const FolderScan &scan);
+    // Reads the shown folder again; nothing is selected afterwards.
+    void refresh();
+
+signals:
+    void fileClicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void onSelectionChanged();
+
+    QString m_extension;
+    QString m_folder;
+    QStringListModel *m_model = nullptr;
+};

@@ -1,0 +1,145 @@
+#include "FolderList.h"
+
+#include "FailureBox.h"
+#include "Text.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyle>
+
+namespace {
+
+const int PathRole = Qt::UserRole;
+// Narrow enough that a few levels still leave room for the names.
+const int IndentStep = 8;
+
+// The folders from the root down to folder, root first.
+QStringList chainTo(const QString &folder)
+{
+    QStringList chain;
+    QString path = folder;
+    while (true) {
+        chain.prepend(path);
+        if (QDir(path).isRoot())
+            break;
+        const QString parent = QFileInfo(path).path();
+        if (parent == path)
+            break;
+        path = parent;
+    }
+    return chain;
+}
+
+QString shownName(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    return name.isEmpty() ? QDir::toNativeSeparators(path) : name;
+}
+
+QString failureText(const std::error_code &error)
+{
+    return QString::fromStdU32String(grevmir::systemErrorText(error));
+}
+
+} // namespace
+
+FolderList::FolderList(QWidget *parent) : QTreeWidget(parent)
+{
+    setHeaderHidden(true);
+    setColumnCount(1);
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setExpandsOnDoubleClick(false);
+    setIndentation(IndentStep);
+    setUniformRowHeights(true);
+    // A long folder name gets a scroll bar rather than being cut short.
+    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header()->setStretchLastSection(false);
+    setTextElideMode(Qt::ElideNone);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+QString FolderList::folder() const
+{
+    return m_contents.folder;
+}
+
+const FolderScan &FolderList::contents() const
+{
+    return m_contents;
+}
+
+std::error_code FolderList::open(const QString &path)
+{
+    const QString absolute = QDir::cleanPath(QDir(path).absolutePath());
+    FolderScan scan = FolderScan::read(absolute);
+    if (scan.error)
+        return scan.error;
+    m_contents = std::move(scan);
+    showContents();
+    emit changed();
+    return {};
+}
+
+void FolderList::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        openHighlighted();
+        event->accept();
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
+}
+
+void FolderList::showContents()
+{
+    clear();
+    const QIcon openIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon closedIcon = style()->standardIcon(QStyle::SP_DirClosedIcon);
+
+    QTreeWidgetItem *parentItem = nullptr;
+    for (const QString &path : chainTo(m_contents.folder)) {
+        auto *item = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(this);
+        item->setText(0, shownName(path));
+        item->setIcon(0, openIcon);
+        item->setData(0, PathRole, path);
+        parentItem = item;
+    }
+    QTreeWidgetItem *openItem = parentItem;
+    const QDir open(m_contents.folder);
+    for (const QString &name : m_contents.subfolders) {
+        auto *item = new QTreeWidgetItem(openItem);
+        item->setText(0, name);
+        item->setIcon(0, closedIcon);
+        item->setData(0, PathRole, QDir::cleanPath(open.filePath(name)));
+    }
+    expandAll();
+    setCurrentItem(openItem);
+    scrollToItem(openItem);
+}
+
+void FolderList::openHighlighted()
+{
+    const QTreeWidgetItem *item = currentItem();
+    if (!item)
+        return;
+    const std::error_code error = open(item->data(0, PathRole).toString());
+    if (error)
+        FailureBox::show(this, failureText(error));
+}
+
+void FolderList::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QTreeWidgetItem *item = itemAt(event->position().toPoint());
+    if (!item || event->button() != Qt::LeftButton) {
+        QTreeWidget::mouseDoubleClickEvent(event);
+        return;
+    }
+    // Opening rebuilds every item, so the base class must not see this event afterwards.
+    event->accept();
+    setCurrentItem(item);
+    openHighlighted();
+}

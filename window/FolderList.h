@@ -1,0 +1,41 @@
+#pragma once
+
+#include "FolderScan.h"
+
+#include <QTreeWidget>
+
+#include <system_error>
+
+// Dir1: the chain of folders from the root down to the open folder, then its subfolders. A click
+// or the arrow keys only highlight; a double-click or Enter opens the highlighted folder.
+class FolderList : public QTreeWidget
+{
+    Q_OBJECT
+
+public:
+    explicit FolderList(QWidget *parent = nullptr);
+
+    // The open folder.
+    QString folder() const;
+    // What the last opening read of the open folder.
+    const FolderScan &contents() const;
+    // Opens path without any message and raises changed; on failure returns why and keeps
+    // everything as it was.
+    std::error_code open(const QString &path);
+
+signals:
+    // Another folder was opened (or the open one read again).
+    void changed();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    // The levels are shown by indentation alone; there is nothing to fold.
+    void drawBranches(QPainter *, const QRect &, const QModelIndex &) const override {}
+
+private:
+    void showContents();
+    void openHighlighted();
+
+    FolderScan m_contents;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <system_error>
+
+// One read of a folder: its visible subfolders and files. The folder and file lists share it,
+// so that opening a large folder reads the disk once.
+class FolderScan
+{
+public:
+    // Reads folder; error is set (and both lists are empty) when it cannot be opened.
+    static FolderScan read(const QString &folder);
+    // The order both lists show: case-insensitive, exact spelling only to break ties.
+    static bool inListOrder(const QString &a, const QString &b);
+
+    QString folder;
+    QStringList subfolders; // names, sorted without regard to case
+    QStringList files;      // names, in the order the disk gives them
+    std::error_code error;
+};

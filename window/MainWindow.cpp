@@ -1,0 +1,413 @@
+#include "MainWindow.h"
+
+#include "DeleteAction.h"
+#include "DriveList.h"
+#include "FailureBox.h"
+#include "FileList.h"
+#include "FolderList.h"
+#include "JoinPath.h"
+#include "Look.h"
+#include "MapTable.h"
+#include "RenameDialog.h"
+#include "SaveRecord.h"
+#include "SaveSummary.h"
+#include "Text.h"
+#include "ZipDialog.h"
+
+#include <QDir>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include <filesystem>
+
+namespace {
+
+const char *const WindowTitle = "Grevmir PBM Tool";
+const char *const BackgroundPicture = ":/grevmir/background.png";
+const char *const WindowIcon = ":/grevmir/icon.png";
+const char *const SaveExtension = ".sav";
+
+const qreal TextPointSize = 14.25;
+const qreal ListPointSize = 12.0;
+const qreal ButtonPointSize = 12.0;
+const qreal VersionPointSize = 9.0;
+
+// Shown where the background picture is missing, dark like the picture.
+const QColor PlainBackground(40, 40, 36);
+
+// Positions and sizes are laid out in twips, 15 to a logical pixel.
+QRect twips(int left, int top, int width, int height)
+{
+    return QRect(left / 15, top / 15, width / 15, height / 15);
+}
+
+QString withoutAccessMark(QString caption)
+{
+    return caption.remove(QLatin1Char('&'));
+}
+
+QString shown(const grevmir::Text &text)
+{
+    return QString::fromStdU32String(grevmir::shownText(text));
+}
+
+std::filesystem::path toPath(const QString &path)
+{
+    return std::filesystem::path(path.toStdU16String());
+}
+
+// The room a line edit leaves its text: its frame and the margin it keeps above and below.
+QSize fieldTextBox(const QLineEdit *field)
+{
+    const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
+    return field->size() - QSize(2 * frame + 4, 2 * frame + 2);
+}
+
+QSize buttonTextBox(const QPushButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.rect = QRect(QPoint(), button->size());
+    return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).size();
+}
+
+} // namespace
+
+MainWindow::MainWindow(const QString &programFolder, QWidget *parent)
+    : QWidget(parent), m_programFolder(programFolder)
+{
+    setUpWindow();
+    createTitle();
+    createFileLists();
+    createSummary();
+    createButtons();
+    createVersionLabel();
+    arrangeTabOrder();
+    connectHandlers();
+
+    // Before the stored folder is restored the lists show where the program was started.
+    const QString start = QDir::currentPath();
+    m_drive1->showVolumeOf(start);
+    // A start folder that cannot be read (removed meanwhile) leaves its volume's root.
+    if (const std::error_code error = m_dir1->open(start))
+        m_dir1->open(m_drive1->volumeRoot().isEmpty() ? QDir::rootPath() : m_drive1->volumeRoot());
+    m_file1->setFocus();
+}
+
+MainWindow::~MainWindow() = default;
+
+QString MainWindow::fileListFolder() const
+{
+    return m_file1->folder();
+}
+
+QString MainWindow::selectedFileName() const
+{
+    return m_file1->selectedFileName();
+}
+
+QString MainWindow::descriptionText() const
+{
+    return m_txtSpiel->text();
+}
+
+void MainWindow::refreshFileList()
+{
+    m_file1->refresh();
+}
+
+void MainWindow::clearSummary()
+{
+    m_txtSpiel->clear();
+    m_txtKarte->clear();
+    m_txtRunde->clear();
+    m_txtLast->clear();
+    m_lstSpieler->clear();
+}
+
+QString MainWindow::folderListFolder() const
+{
+    return m_dir1->folder();
+}
+
+bool MainWindow::openFolder(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    return !m_dir1->open(path);
+}
+
+void MainWindow::setVersionText(const QString &text)
+{
+    m_lblVersion->setText(text);
+    m_lblVersion->setFont(Look::fittedFont(text, m_lblVersion->size(), VersionPointSize));
+}
+
+void MainWindow::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (m_background.isNull())
+        painter.fillRect(rect(), PlainBackground);
+    else
+        painter.drawPixmap(QPoint(0, 0), m_background);
+}
+
+void MainWindow::setUpWindow()
+{
+    setObjectName(QStringLiteral("frmGrvSavAnz"));
+    setWindowTitle(QString::fromLatin1(WindowTitle));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    // setGeometry places the client area, not the frame.
+    const QRect client = twips(60, 345, 9585, 7200);
+    setGeometry(client);
+    setFixedSize(client.size());
+    setWindowIcon(QIcon(QString::fromLatin1(WindowIcon)));
+    // Qt picks background@2x.png by itself on a high-DPI screen.
+    m_background = QPixmap(QString::fromLatin1(BackgroundPicture));
+}
+
+void MainWindow::createTitle()
+{
+    m_label1 =
+        createLabel("Label1", QStringLiteral("Grevmir Spielstände"), twips(2760, 120, 4215, 375));
+    m_label1->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    m_label1->setFont(
+        Look::fittedFont(m_label1->text(), m_label1->size(), TextPointSize, /*bold=*/true));
+}
+
+void MainWindow::createFileLists()
+{
+    m_lblDatei = createLabel("lblDatei", QStringLiteral("&Datei:"), twips(720, 840, 495, 375));
+
+    m_file1 = new FileList(QString::fromLatin1(SaveExtension), this);
+    m_file1->setObjectName(QStringLiteral("File1"));
+    m_file1->setGeometry(twips(1320, 840, 2055, 2610));
+    m_file1->setFont(Look::fittedFont(QString(), m_file1->size(), ListPointSize));
+    Look::styleField(m_file1);
+    m_file1->setAccessibleName(withoutAccessMark(m_lblDatei->text()));
+    m_lblDatei->setBuddy(m_file1);
+
+    m_dir1 = new FolderList(this);
+    m_dir1->setObjectName(QStringLiteral("Dir1"));
+    m_dir1->setGeometry(twips(1320, 3600, 2055, 2025));
+    Look::styleField(m_dir1);
+    m_dir1->setAccessibleName(QStringLiteral("Ordner"));
+
+    m_drive1 = new DriveList(this);
+    m_drive1->setObjectName(QStringLiteral("Drive1"));
+    m_drive1->setGeometry(twips(1320, 5760, 2055, 375));
+    Look::styleField(m_drive1);
+    m_drive1->setAccessibleName(QStringLiteral("Laufwerk"));
+}
+
+void MainWindow::createSummary()
+{
+    m_label2 = createLabel("Label2", QStringLiteral("Beschreibung:"), twips(3960, 840, 1455, 375));
+    m_txtSpiel = createField("txtSpiel", m_label2, twips(5640, 840, 3015, 435));
+
+    m_label7 = createLabel("Label7", QStringLiteral("Karte:"), twips(3960, 1440, 1455, 375));
+    m_txtKarte = createField("txtKarte", m_label7, twips(5640, 1440, 3015, 435));
+
+    m_label3 = createLabel("Label3", QStringLiteral("Mitspieler:"), twips(3960, 2040, 1455, 375));
+    m_lstSpieler = new QListWidget(this);
+    m_lstSpieler->setObjectName(QStringLiteral("lstSpieler"));
+    m_lstSpieler->setGeometry(twips(5640, 2040, 3015, 1320));
+    m_lstSpieler->setUniformItemSizes(true);
+    Look::styleField(m_lstSpieler);
+    m_lstSpieler->setAccessibleName(withoutAccessMark(m_label3->text()));
+    m_label3->setBuddy(m_lstSpieler);
+    fitPlayerListFont();
+
+    m_label5 =
+        createLabel("Label5", QStringLiteral("Zuletzt gezogen:"), twips(3960, 3600, 1575, 375));
+    m_txtLast = createField("txtLast", m_label5, twips(5640, 3600, 3015, 435));
+
+    m_label4 = createLabel("Label4", QStringLiteral("Runde:"), twips(3960, 4200, 1455, 375));
+    m_txtRunde = createField("txtRunde", m_label4, twips(5640, 4200, 495, 435));
+}
+
+void MainWindow::createButtons()
+{
+    m_cmdZip =
+        createButton("cmdZip", QStringLiteral("Datei &zippen"), twips(6480, 4320, 2175, 375));
+    m_cmdDelete =
+        createButton("cmdDelete", QStringLiteral("&löschen"), twips(6480, 4800, 2175, 375));
+    m_cmdRename =
+        createButton("cmdRename", QStringLiteral("&umbenennen"), twips(6480, 5280, 2175, 375));
+    m_cmdEnde = createButton("cmdEnde", QStringLiteral("be&enden"), twips(6480, 5760, 2175, 375));
+}
+
+void MainWindow::createVersionLabel()
+{
+    m_lblVersion = new QLabel(this);
+    m_lblVersion->setObjectName(QStringLiteral("lblVersion"));
+    m_lblVersion->setGeometry(twips(6480, 6480, 2535, 255));
+    m_lblVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Look::styleLabel(m_lblVersion, Look::versionText());
+    m_lblVersion->setFont(Look::fittedFont(QString(), m_lblVersion->size(), VersionPointSize));
+}
+
+void MainWindow::arrangeTabOrder()
+{
+    const QList<QWidget *> order = {m_file1,     m_dir1,     m_lstSpieler, m_drive1,
+                                    m_txtSpiel,  m_txtRunde, m_txtLast,    m_cmdDelete,
+                                    m_cmdRename, m_cmdZip,   m_cmdEnde,    m_txtKarte};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
+}
+
+void MainWindow::connectHandlers()
+{
+    connect(m_drive1, &DriveList::volumeChanged, this, &MainWindow::onDrive1Change);
+    connect(m_dir1, &FolderList::changed, this, &MainWindow::onDir1Change);
+    connect(m_file1, &FileList::fileClicked, this, &MainWindow::onFile1Click);
+    connect(m_cmdZip, &QPushButton::clicked, this, &MainWindow::onZipClick);
+    connect(m_cmdDelete, &QPushButton::clicked, this, &MainWindow::onDeleteClick);
+    connect(m_cmdRename, &QPushButton::clicked, this, &MainWindow::onRenameClick);
+    connect(m_cmdEnde, &QPushButton::clicked, this, &MainWindow::onEndeClick);
+    // cmdEnde is the window's cancel button: Escape leaves from any control.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, &MainWindow::onEscape);
+}
+
+QLabel *MainWindow::createLabel(const char *name, const QString &caption, const QRect &geometry)
+{
+    auto *label = new QLabel(caption, this);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(geometry);
+    Look::styleLabel(label, Look::labelText());
+    label->setFont(Look::fittedFont(caption, geometry.size(), TextPointSize));
+    return label;
+}
+
+QLineEdit *MainWindow::createField(const char *name, QLabel *label, const QRect &geometry)
+{
+    auto *field = new QLineEdit(this);
+    field->setObjectName(QString::fromLatin1(name));
+    field->setGeometry(geometry);
+    field->setReadOnly(true);
+    Look::styleField(field);
+    field->setFont(Look::fittedFont(QString(), fieldTextBox(field), TextPointSize));
+    field->setAccessibleName(withoutAccessMark(label->text()));
+    label->setBuddy(field);
+    return field;
+}
+
+QPushButton *MainWindow::createButton(const char *name, const QString &caption,
+                                      const QRect &geometry)
+{
+    auto *button = new QPushButton(caption, this);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(geometry);
+    button->setAutoDefault(false);
+    button->setFont(Look::fittedFont(caption, buttonTextBox(button), ButtonPointSize));
+    button->setAccessibleName(withoutAccessMark(caption));
+    return button;
+}
+
+void MainWindow::fitPlayerListFont()
+{
+    // All four players must show without scrolling.
+    const int rows = static_cast<int>(grevmir::SaveRecord::PlayerCount);
+    const int room = m_lstSpieler->contentsRect().height();
+    m_lstSpieler->addItem(QStringLiteral("1. Probe"));
+    for (qreal size = TextPointSize; size > 4.0; size -= 0.25) {
+        m_lstSpieler->setFont(Look::fittedFont(QString(), m_lstSpieler->size(), size));
+        if (rows * m_lstSpieler->sizeHintForRow(0) <= room)
+            break;
+    }
+    m_lstSpieler->clear();
+}
+
+void MainWindow::onDrive1Change()
+{
+    // A volume opens at the folder the program started in when that lies on it.
+    const QString root = m_drive1->volumeRoot();
+    const QString start = QDir::currentPath();
+    const QString target = m_drive1->volumeRootOf(start) == root ? start : root;
+    const std::error_code error = m_dir1->open(target);
+    if (error) {
+        FailureBox::show(this, QString::fromStdU32String(grevmir::systemErrorText(error)));
+        m_drive1->showVolumeOf(m_dir1->folder());
+    }
+}
+
+void MainWindow::onDir1Change()
+{
+    m_file1->showFolder(m_dir1->contents());
+}
+
+void MainWindow::onFile1Click()
+{
+    clearSummary();
+    const QString name = m_file1->selectedFileName();
+    if (name.isEmpty())
+        return;
+    // Nothing is kept between selections: Maps.txt and the save may have changed since.
+    const grevmir::MapTable table = grevmir::loadMapTable(toPath(m_programFolder));
+    const grevmir::SaveReadResult result =
+        grevmir::readSaveRecord(toPath(joinPath(m_file1->folder(), name)));
+    if (result.status != grevmir::SaveReadStatus::Ok) {
+        FailureBox::show(this, QString::fromStdU32String(
+                                   grevmir::readFailureText(result, name.toStdU32String())));
+        return;
+    }
+    const grevmir::SaveSummary summary = grevmir::buildSaveSummary(result.record, table);
+    for (const auto &[field, text] :
+         {std::pair{m_txtSpiel, &summary.descriptionText}, std::pair{m_txtKarte, &summary.mapText},
+          std::pair{m_txtRunde, &summary.roundText},
+          std::pair{m_txtLast, &summary.lastMoverText}}) {
+        field->setText(shown(*text));
+        // A long text shows from its start, not its end.
+        field->setCursorPosition(0);
+    }
+    for (const grevmir::Text &line : summary.playerLines)
+        m_lstSpieler->addItem(shown(line));
+}
+
+void MainWindow::onZipClick()
+{
+    const QString name = m_file1->selectedFileName();
+    if (name.isEmpty())
+        return;
+    if (!m_zipDialog)
+        m_zipDialog = new ZipDialog(*this, m_programFolder, this);
+    m_zipDialog->openFor(name, m_txtSpiel->text());
+}
+
+void MainWindow::onDeleteClick()
+{
+    if (m_file1->selectedFileName().isEmpty())
+        return;
+    DeleteAction::run(this, *this);
+}
+
+void MainWindow::onRenameClick()
+{
+    const QString name = m_file1->selectedFileName();
+    if (name.isEmpty())
+        return;
+    if (!m_renameDialog)
+        m_renameDialog = new RenameDialog(*this, this);
+    m_renameDialog->openFor(name);
+}
+
+void MainWindow::onEndeClick()
+{
+    emit leaveRequested();
+}
+
+void MainWindow::onEscape()
+{
+    emit leaveRequested();
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// The volumes the drive list offers: drive letters on Windows, the mounted real file systems
+// elsewhere.
+class Volumes
+{
+public:
+    struct Entry
+    {
+        QString root;  // the volume's top folder, as Qt spells paths ("c:/", "/", "/media/usb")
+        QString shown; // "c: [LABEL]" or "/media/usb [LABEL]"
+    };
+
+    // The root volume comes first.
+    static QList<Entry> list();
+};
