@@ -65,6 +65,22 @@ QFont Look::fittedFont(const QString &caption, const QSize &box, qreal pointSize
     return font;
 }
 
+void Look::useSmallestFont(const QList<QWidget *> &widgets)
+{
+    if (widgets.isEmpty())
+        return;
+    QFont smallest = widgets.first()->font();
+    for (const QWidget *widget : widgets) {
+        if (widget->font().pointSizeF() < smallest.pointSizeF())
+            smallest = widget->font();
+    }
+    for (QWidget *widget : widgets) {
+        QFont font = widget->font();
+        font.setPointSizeF(smallest.pointSizeF());
+        widget->setFont(font);
+    }
+}
+
 void Look::styleField(QWidget *widget)
 {
     QPalette palette = widget->palette();

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QList>
 #include <QSize>
 #include <QString>
 
@@ -26,6 +27,10 @@ public:
     // key and is not shown) fits a control of the given size.
     static QFont fittedFont(const QString &caption, const QSize &box, qreal pointSize,
                             bool bold = false);
+
+    // Gives every widget the smallest of their fonts, so that controls of one kind (the labels
+    // of a column) look alike although each caption was fitted on its own.
+    static void useSmallestFont(const QList<QWidget *> &widgets);
 
     // Black background, green text; for text fields and lists.
     static void styleField(QWidget *widget);

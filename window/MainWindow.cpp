@@ -233,6 +233,8 @@ void MainWindow::createSummary()
 
     m_label4 = createLabel("Label4", QStringLiteral("Runde:"), twips(3960, 4200, 1455, 375));
     m_txtRunde = createField("txtRunde", m_label4, twips(5640, 4200, 495, 435));
+
+    Look::useSmallestFont({m_lblDatei, m_label2, m_label7, m_label3, m_label5, m_label4});
 }
 
 void MainWindow::createButtons()
@@ -244,6 +246,7 @@ void MainWindow::createButtons()
     m_cmdRename =
         createButton("cmdRename", QStringLiteral("&umbenennen"), twips(6480, 5280, 2175, 375));
     m_cmdEnde = createButton("cmdEnde", QStringLiteral("be&enden"), twips(6480, 5760, 2175, 375));
+    Look::useSmallestFont({m_cmdZip, m_cmdDelete, m_cmdRename, m_cmdEnde});
 }
 
 void MainWindow::createVersionLabel()
@@ -353,8 +356,8 @@ void MainWindow::onFile1Click()
     const QString name = m_file1->selectedFileName();
     if (name.isEmpty())
         return;
-    // Nothing is kept between selections: Maps.txt and the save may have changed since.
-    const grevmir::MapTable table = grevmir::loadMapTable(toPath(m_programFolder));
+    // Nothing is kept between selections: Maps.txt and the save may have changed since. Only
+    // the map the save names is looked up, which answers as the whole table would.
     const grevmir::SaveReadResult result =
         grevmir::readSaveRecord(toPath(joinPath(m_file1->folder(), name)));
     if (result.status != grevmir::SaveReadStatus::Ok) {
@@ -362,7 +365,8 @@ void MainWindow::onFile1Click()
                                    grevmir::readFailureText(result, name.toStdU32String())));
         return;
     }
-    const grevmir::SaveSummary summary = grevmir::buildSaveSummary(result.record, table);
+    const grevmir::SaveSummary summary = grevmir::buildSaveSummary(
+        result.record, grevmir::lookupMapName(toPath(m_programFolder), result.record.mapId));
     for (const auto &[field, text] :
          {std::pair{m_txtSpiel, &summary.descriptionText}, std::pair{m_txtKarte, &summary.mapText},
           std::pair{m_txtRunde, &summary.roundText},

@@ -273,21 +273,37 @@ void MainWindowLookTest::captionsAndTextsFit()
     harness.window().setVersionText(
         QStringLiteral("Vers. 1.0.2 Ein Werkzeug für Grevmir-Spieler, frei weiterzugeben"));
 
-    for (const char *name : {"Label1", "lblDatei", "Label2", "Label7", "Label3", "Label5", "Label4",
-                             "lblVersion", "cmdZip", "cmdDelete", "cmdRename", "cmdEnde"}) {
-        const auto *widget = harness.control<QWidget>(name);
-        const QString caption = withoutAccessMark(captionOf(widget));
-        const QRect room = textRoom(widget);
-        QVERIFY2(fits(widget->font(), caption, room), name);
-        // The largest size that fits: the next step up would not.
-        const qreal specified = qobject_cast<const QPushButton *>(widget)            ? 12.0
-                                : QLatin1String(name) == QLatin1String("lblVersion") ? 9.0
-                                                                                     : 14.25;
-        if (widget->font().pointSizeF() < specified) {
+    // Controls of one kind share one size: the largest at which each caption of the group fits.
+    const struct
+    {
+        QStringList names;
+        qreal specified;
+    } groups[] = {
+        {{"Label1"}, 14.25},
+        {{"lblDatei", "Label2", "Label7", "Label3", "Label5", "Label4"}, 14.25},
+        {{"lblVersion"}, 9.0},
+        {{"cmdZip", "cmdDelete", "cmdRename", "cmdEnde"}, 12.0},
+    };
+    for (const auto &group : groups) {
+        const qreal size = harness.control<QWidget>(group.names.first().toLatin1().constData())
+                               ->font()
+                               .pointSizeF();
+        bool largerFitsAll = true;
+        for (const QString &name : group.names) {
+            const QByteArray id = name.toLatin1();
+            const auto *widget = harness.control<QWidget>(id.constData());
+            const QString caption = withoutAccessMark(captionOf(widget));
+            const QRect room = textRoom(widget);
+            QVERIFY2(fits(widget->font(), caption, room), id.constData());
+            QCOMPARE(widget->font().pointSizeF(), size);
             QFont larger = widget->font();
-            larger.setPointSizeF(widget->font().pointSizeF() + 0.25);
-            QVERIFY2(!fits(larger, caption, room), name);
+            larger.setPointSizeF(size + 0.25);
+            largerFitsAll = largerFitsAll && fits(larger, caption, room);
         }
+        if (size < group.specified)
+            QVERIFY2(!largerFitsAll, qPrintable(group.names.join(u' ')));
+        else
+            QCOMPARE(size, group.specified);
     }
     for (const char *name : {"txtSpiel", "txtKarte", "txtLast", "txtRunde"}) {
         const auto *field = harness.control<QLineEdit>(name);
