@@ -6,8 +6,8 @@ build="${1:?usage: run-benchmarks.sh BUILD_DIR}"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 status=0
 for name in grevmir_bench_save grevmir_bench_window grevmir_bench_app; do
-    binary="$build/bin/$name"
-    if [[ ! -x "$binary" ]]; then
+    binary="$(find "$build" -type f -name "$name" -perm -u+x -print -quit)"
+    if [[ -z "$binary" ]]; then
         echo "missing benchmark: $name" >&2
         status=1
         continue
