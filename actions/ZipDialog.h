@@ -1,15 +1,10 @@
 #pragma once
 
-#include <QDialog>
-
-class FileListAccess;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "FileNameDialog.h"
 
 // frmZip: a non-modal tool window that packs the selected save with the archiver in the
 // program's folder.
-class ZipDialog : public QDialog
+class ZipDialog : public FileNameDialog
 {
     Q_OBJECT
 
@@ -20,24 +15,9 @@ public:
     // the dialog in front.
     void openFor(const QString &fileName, const QString &description);
 
-    // Escape and the close box press cmdCancel.
-    void reject() override;
+protected:
+    QString act() override;
 
 private:
-    void createLabels();
-    void createFields();
-    void createButtons();
-    void arrangeTabOrder();
-
-    void onOkClicked();
-    void onCancelClicked();
-
-    FileListAccess &m_files;
     QString m_programFolder;
-    QLabel *m_label1 = nullptr;
-    QLabel *m_label2 = nullptr;
-    QLineEdit *m_txtFile = nullptr;
-    QLineEdit *m_txtZip = nullptr;
-    QPushButton *m_cmdOK = nullptr;
-    QPushButton *m_cmdCancel = nullptr;
 };

@@ -1,6 +1,7 @@
 // What one selection in the file list costs in the core (load Maps.txt, read the save, build
 // the summary), set against the bare file calls that any implementation needs for it.
 
+#include "RatioReporter.h"
 #include "RawFileRead.h"
 
 #include "MapTable.h"
@@ -13,7 +14,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <random>
 #include <string>
 
@@ -149,35 +149,6 @@ const char *const PathName = "selection path";
 const char *const FullTableName = "selection path, full table";
 const char *const FloorName = "syscall floor";
 
-// Shows the runs as usual and keeps their times for the ratio: the median when the runs are
-// repeated, else the one run.
-class RecordingReporter : public benchmark::ConsoleReporter
-{
-public:
-    RecordingReporter() : ConsoleReporter(OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs) {
-            if (run.error_occurred)
-                continue;
-            const std::string &name = run.run_name.function_name;
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                times[name] = run.GetAdjustedRealTime();
-                medians[name] = true;
-            } else if (run.run_type == Run::RT_Iteration && !medians[name]) {
-                times[name] = run.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    std::map<std::string, double> times;
-
-private:
-    std::map<std::string, bool> medians;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -202,17 +173,12 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("read save", readSaveOnly)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("build summary", buildSummaryOnly)->Unit(benchmark::kMicrosecond);
 
-    // Plain tables: the reporter cannot see --benchmark_color, and logs read better uncoloured.
-    RecordingReporter reporter;
+    RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    const auto floor = reporter.times.find(FloorName);
-    for (const char *name : {PathName, FullTableName}) {
-        const auto path = reporter.times.find(name);
-        if (path != reporter.times.end() && floor != reporter.times.end() && floor->second > 0)
-            std::printf("%s / %s: %.2fx\n", name, FloorName, path->second / floor->second);
-    }
+    for (const char *name : {PathName, FullTableName})
+        reporter.printRatio(name, FloorName);
 
     std::error_code ignored;
     fs::remove_all(programFolder, ignored);

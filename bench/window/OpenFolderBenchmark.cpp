@@ -2,6 +2,7 @@
 // bare listing of the same folder with the same name pattern.
 
 #include "MainWindow.h"
+#include "RatioReporter.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -14,7 +15,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -106,35 +106,6 @@ void bareStandardListing(benchmark::State &state)
 const char *const OpenName = "open folder";
 const char *const BareName = "bare listing";
 
-// Shows the runs as usual and keeps their times for the ratio: the median when the runs are
-// repeated, else the one run.
-class RecordingReporter : public benchmark::ConsoleReporter
-{
-public:
-    RecordingReporter() : ConsoleReporter(OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs) {
-            if (run.error_occurred)
-                continue;
-            const std::string &name = run.run_name.function_name;
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                times[name] = run.GetAdjustedRealTime();
-                medians[name] = true;
-            } else if (run.run_type == Run::RT_Iteration && !medians[name]) {
-                times[name] = run.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    std::map<std::string, double> times;
-
-private:
-    std::map<std::string, bool> medians;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -163,14 +134,10 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("bare listing, standard library", bareStandardListing)
         ->Unit(benchmark::kMillisecond);
 
-    RecordingReporter reporter;
+    RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    const auto open = reporter.times.find(OpenName);
-    const auto bare = reporter.times.find(BareName);
-    if (open != reporter.times.end() && bare != reporter.times.end() && bare->second > 0)
-        std::printf("%s / %s: %.2fx (target: within 2x)\n", OpenName, BareName,
-                    open->second / bare->second);
+    reporter.printRatio(OpenName, BareName, "target: within 2x");
     return 0;
 }

@@ -2,20 +2,11 @@
 #include "BoxAnswer.h"
 #include "FakeFileList.h"
 #include "SaveFolder.h"
-#include "Text.h"
+#include "SystemText.h"
 
 #include <QFile>
 #include <QTest>
 #include <QWidget>
-
-namespace {
-
-QString platformText(std::errc error)
-{
-    return QString::fromStdU32String(grevmir::systemErrorText(std::make_error_code(error)));
-}
-
-} // namespace
 
 class DeleteActionTest : public QObject
 {
@@ -147,14 +138,14 @@ void DeleteActionTest::failureKeepsListAndSummary()
     if (failure == QLatin1String("protected")) {
         QVERIFY(
             QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-        expected = platformText(std::errc::permission_denied);
+        expected = SystemText::of(std::errc::permission_denied);
     } else if (failure == QLatin1String("gone")) {
         QVERIFY(QFile::remove(path));
-        expected = platformText(std::errc::no_such_file_or_directory);
+        expected = SystemText::of(std::errc::no_such_file_or_directory);
     } else {
         QVERIFY(QFile::remove(path));
         QVERIFY(m_folder->write(QStringLiteral("Runde 1.sav/inside.txt"), "x"));
-        expected = platformText(std::errc::is_a_directory);
+        expected = SystemText::of(std::errc::is_a_directory);
     }
 
     BoxAnswer answer({Qt::Key_J, Qt::Key_Return});

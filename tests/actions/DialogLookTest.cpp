@@ -1,4 +1,5 @@
 #include "FakeFileList.h"
+#include "FontFit.h"
 #include "Look.h"
 #include "RenameDialog.h"
 #include "ZipDialog.h"
@@ -43,6 +44,8 @@ private slots:
     void window();
     void controls_data();
     void controls();
+    void fontsPerGroup_data();
+    void fontsPerGroup();
     void keyboard_data();
     void keyboard();
 
@@ -191,6 +194,52 @@ void DialogLookTest::controls()
         QCOMPARE(button->font().family(), Look::family());
         QVERIFY(button->font().pointSizeF() <= 12.0);
         QVERIFY(QFontMetricsF(button->font()).horizontalAdvance(shown(caption)) < button->width());
+    }
+}
+
+void DialogLookTest::fontsPerGroup_data()
+{
+    addRows();
+}
+
+void DialogLookTest::fontsPerGroup()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, upperField);
+    QFETCH(QString, lowerField);
+    FakeFileList files;
+    const auto dialog = openDialog(kind, files);
+    const auto controls = [&dialog](const QStringList &names) {
+        QList<const QWidget *> found;
+        for (const QString &name : names) {
+            if (const auto *widget = dialog->findChild<QWidget *>(name))
+                found << widget;
+        }
+        return found;
+    };
+
+    // The two labels look alike, and so do the two buttons, each caption whole.
+    const struct
+    {
+        QStringList names;
+        qreal specified;
+    } groups[] = {
+        {{"Label2", "Label1"}, 14.25},
+        {{"cmdOK", "cmdCancel"}, 12.0},
+    };
+    for (const auto &group : groups) {
+        const QList<const QWidget *> members = controls(group.names);
+        QCOMPARE(members.size(), group.names.size());
+        const QString problem = FontFit::groupProblem(members, group.specified);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+
+    const QList<const QWidget *> fields = controls({upperField, lowerField});
+    QCOMPARE(fields.size(), 2);
+    QCOMPARE(fields.at(0)->font().pointSizeF(), fields.at(1)->font().pointSizeF());
+    for (const QWidget *field : fields) {
+        QVERIFY2(QFontMetrics(field->font()).height() <= FontFit::textRoom(field).height(),
+                 qPrintable(field->objectName()));
     }
 }
 

@@ -2,7 +2,7 @@
 #include "BoxAnswer.h"
 #include "FakeFileList.h"
 #include "SaveFolder.h"
-#include "Text.h"
+#include "SystemText.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -12,11 +12,6 @@
 #include <memory>
 
 namespace {
-
-QString platformText(std::errc error)
-{
-    return QString::fromStdU32String(grevmir::systemErrorText(std::make_error_code(error)));
-}
 
 const QString OldName = QStringLiteral("Runde 1.sav");
 
@@ -169,7 +164,7 @@ void RenameDialogTest::keepsAnExistingFile()
 
     QCOMPARE(answer.boxes().size(), 1);
     QCOMPARE(answer.first().objectName, QStringLiteral("failureBox"));
-    QCOMPARE(answer.first().text, platformText(std::errc::file_exists));
+    QCOMPARE(answer.first().text, SystemText::of(std::errc::file_exists));
     QCOMPARE(m_folder->read(OldName), SaveFolder::saveBytes('a'));
     QCOMPARE(m_folder->read(QStringLiteral("Runde 2.sav")), SaveFolder::saveBytes('b'));
     QVERIFY(m_dialog->isVisible());
@@ -184,16 +179,16 @@ void RenameDialogTest::refusedNameKeepsDialogAndInput_data()
     QTest::addColumn<QString>("oldName");
     QTest::addColumn<QString>("expected");
 
-    const QString invalid = platformText(std::errc::invalid_argument);
+    const QString invalid = SystemText::of(std::errc::invalid_argument);
     QTest::newRow("empty") << "" << OldName << invalid;
     QTest::newRow("into the parent folder") << "../x.sav" << OldName << invalid;
     QTest::newRow("into a subfolder") << "sub/x.sav" << OldName << invalid;
     QTest::newRow("leading separator") << "/x.sav" << OldName << invalid;
     QTest::newRow("old file gone")
         << "x.sav"
-        << "fehlt.sav" << platformText(std::errc::no_such_file_or_directory);
+        << "fehlt.sav" << SystemText::of(std::errc::no_such_file_or_directory);
     QTest::newRow("onto the folder itself")
-        << "." << OldName << platformText(std::errc::file_exists);
+        << "." << OldName << SystemText::of(std::errc::file_exists);
 }
 
 void RenameDialogTest::refusedNameKeepsDialogAndInput()

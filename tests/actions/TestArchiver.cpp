@@ -3,7 +3,9 @@
 #include "ArchiverLauncher.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QStandardPaths>
+#include <QTest>
 
 namespace {
 
@@ -59,4 +61,28 @@ bool TestArchiver::linkSystemZip(const QString &programFolder)
 QString TestArchiver::unzipPath()
 {
     return QStandardPaths::findExecutable(QStringLiteral("unzip"));
+}
+
+QStringList TestArchiver::recordedLines(const QString &programFolder)
+{
+    const QString record = recordPath(programFolder);
+    if (!QTest::qWaitFor([&record] { return QFile::exists(record); }, Timeout))
+        return {};
+    QFile file(record);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+}
+
+QByteArray TestArchiver::unpacked(const QString &archive)
+{
+    // The archiver renames its work file into place when it is done.
+    if (!QTest::qWaitFor([&archive] { return QFile::exists(archive); }, Timeout))
+        return "<no archive>";
+    QProcess unpack;
+    unpack.start(unzipPath(), {QStringLiteral("-p"), archive});
+    if (!unpack.waitForFinished(Timeout) || unpack.exitStatus() != QProcess::NormalExit ||
+        unpack.exitCode() != 0)
+        return "<unzip failed>";
+    return unpack.readAllStandardOutput();
 }

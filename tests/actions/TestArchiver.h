@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // Archivers the zip tests place in a temporary program folder.
 class TestArchiver
@@ -12,10 +14,19 @@ public:
     static bool writeStandIn(const QString &programFolder);
     // Where the stand-in leaves its record, once it is complete.
     static QString recordPath(const QString &programFolder);
+    // The record's lines once the stand-in has run (the last one empty); empty when it has not
+    // run within the time an archiver is given.
+    static QStringList recordedLines(const QString &programFolder);
 
     // Empty when the system's zip and unzip are there, else why not.
     static QString systemZipUnavailable();
     // Links the system's zip into the program folder.
     static bool linkSystemZip(const QString &programFolder);
     static QString unzipPath();
+    // What archive holds, once the archiver has written it; a text in angle brackets when it
+    // was not written in time or cannot be unpacked.
+    static QByteArray unpacked(const QString &archive);
+
+    // How long an archiver is given to run, in milliseconds.
+    static constexpr int Timeout = 30000;
 };

@@ -3,14 +3,13 @@
 #include "BoxAnswer.h"
 #include "FakeFileList.h"
 #include "SaveFolder.h"
+#include "SystemText.h"
 #include "TestArchiver.h"
-#include "Text.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 
@@ -19,12 +18,6 @@
 namespace {
 
 const QString SaveName = QStringLiteral("Runde 1.sav");
-const int ArchiverTimeout = 30000;
-
-QString platformText(std::errc error)
-{
-    return QString::fromStdU32String(grevmir::systemErrorText(std::make_error_code(error)));
-}
 
 } // namespace
 
@@ -156,7 +149,7 @@ void ZipDialogTest::withoutArchiverStaysOpen()
 
     QCOMPARE(answer.boxes().size(), 1);
     QCOMPARE(answer.first().objectName, QStringLiteral("failureBox"));
-    QCOMPARE(answer.first().text, platformText(std::errc::no_such_file_or_directory));
+    QCOMPARE(answer.first().text, SystemText::of(std::errc::no_such_file_or_directory));
     QVERIFY(m_dialog->isVisible());
     QCOMPARE(field("txtZip")->text(), QStringLiteral("Nordland.zip"));
     QCOMPARE(m_files.refreshes, 0);
@@ -194,11 +187,7 @@ void ZipDialogTest::passesExactlyTwoWholeArguments()
     QCOMPARE(m_files.refreshes, 0);
     QCOMPARE(m_files.clears, 0);
 
-    const QString record = TestArchiver::recordPath(m_programFolder->path());
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), ArchiverTimeout);
-    QFile file(record);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    const QStringList lines = TestArchiver::recordedLines(m_programFolder->path());
     const QString folder = m_files.folder;
     QCOMPARE(lines,
              QStringList({QStringLiteral("2"), folder + QStringLiteral("/Archiv \"A\" b.zip"),
@@ -245,14 +234,8 @@ void ZipDialogTest::realArchiverPacksTheSave()
     QTest::mouseClick(button("cmdOK"), Qt::LeftButton);
     QVERIFY(!m_dialog->isVisible());
 
-    // The archiver renames its work file into place when it is done.
     const QString archive = m_files.folder + QStringLiteral("/Größe 3 .zip");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(archive), ArchiverTimeout);
-    QProcess unpack;
-    unpack.start(TestArchiver::unzipPath(), {QStringLiteral("-p"), archive});
-    QVERIFY(unpack.waitForFinished(ArchiverTimeout));
-    QCOMPARE(unpack.exitCode(), 0);
-    QCOMPARE(unpack.readAllStandardOutput(), content);
+    QCOMPARE(TestArchiver::unpacked(archive), content);
 }
 
 QTEST_MAIN(ZipDialogTest)

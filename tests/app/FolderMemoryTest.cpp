@@ -1,4 +1,5 @@
 #include "FolderMemory.h"
+#include "FileBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,18 +11,6 @@
 #include <memory>
 
 namespace {
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // The bytes the platform uses for this folder's name.
 QByteArray stored(const QString &folder)
@@ -94,7 +83,7 @@ void FolderMemoryTest::readsFirstLine()
 {
     QFETCH(QByteArray, content);
     QFETCH(QString, folder);
-    QVERIFY(writeBytes(m_pathTxt, content));
+    QVERIFY(FileBytes::write(m_pathTxt, content));
     QCOMPARE(FolderMemory(m_program->path()).read(), QDir::fromNativeSeparators(folder));
 }
 
@@ -121,16 +110,17 @@ void FolderMemoryTest::writesFolderAndCrLf()
 {
     QFETCH(QString, folder);
     QVERIFY(!FolderMemory(m_program->path()).write(folder));
-    QCOMPARE(readBytes(m_pathTxt), stored(folder) + "\r\n");
+    QCOMPARE(FileBytes::read(m_pathTxt), stored(folder) + "\r\n");
     // Only Path.txt itself: the new file it was written to is gone.
     QCOMPARE(folderEntries(), QStringList{QStringLiteral("Path.txt")});
 }
 
 void FolderMemoryTest::replacesLongerContentByOneLine()
 {
-    QVERIFY(writeBytes(m_pathTxt, "/a/very/long/folder/name/from/before\r\n/two\r\n/three\r\n"));
+    QVERIFY(
+        FileBytes::write(m_pathTxt, "/a/very/long/folder/name/from/before\r\n/two\r\n/three\r\n"));
     QVERIFY(!FolderMemory(m_program->path()).write(QStringLiteral("/x")));
-    QCOMPARE(readBytes(m_pathTxt), stored(QStringLiteral("/x")) + "\r\n");
+    QCOMPARE(FileBytes::read(m_pathTxt), stored(QStringLiteral("/x")) + "\r\n");
 }
 
 void FolderMemoryTest::writtenFolderReadsBack_data()
@@ -170,11 +160,11 @@ void FolderMemoryTest::failedWriteReportsSystemErrorAndLeavesNoTrace()
 void FolderMemoryTest::failedWriteKeepsOldFile()
 {
     QString folder = m_program->path();
-    QVERIFY(writeBytes(m_pathTxt, "/before\r\n"));
+    QVERIFY(FileBytes::write(m_pathTxt, "/before\r\n"));
     const QFile::Permissions writable = QFile::permissions(folder);
     QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
     const QString probe = QDir(folder).filePath(QStringLiteral("probe"));
-    if (writeBytes(probe, "x")) {
+    if (FileBytes::write(probe, "x")) {
         QFile::remove(probe);
         QVERIFY(QFile::setPermissions(folder, writable));
         constexpr int PathLimit = 4095;
@@ -184,7 +174,7 @@ void FolderMemoryTest::failedWriteKeepsOldFile()
             folder = QDir(folder).filePath(QString(std::max(step, 1), QLatin1Char('d')));
         }
         QVERIFY(QDir().mkpath(folder));
-        QVERIFY(writeBytes(QDir(folder).filePath(QStringLiteral("Path.txt")), "/before\r\n"));
+        QVERIFY(FileBytes::write(QDir(folder).filePath(QStringLiteral("Path.txt")), "/before\r\n"));
     }
     const QString pathTxt = QDir(folder).filePath(QStringLiteral("Path.txt"));
 
@@ -192,7 +182,7 @@ void FolderMemoryTest::failedWriteKeepsOldFile()
     QFile::setPermissions(m_program->path(), writable);
     if (!error)
         QSKIP("no failing write could be arranged for this user on this system");
-    QCOMPARE(readBytes(pathTxt), QByteArray("/before\r\n"));
+    QCOMPARE(FileBytes::read(pathTxt), QByteArray("/before\r\n"));
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("Path.txt")});
 }

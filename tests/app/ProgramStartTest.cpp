@@ -1,20 +1,19 @@
 #include "ProgramStart.h"
-#include "BoxWatcher.h"
+#include "BoxAnswer.h"
+#include "FileBytes.h"
 #include "FolderMemory.h"
 #include "MainWindow.h"
 #include "Text.h"
+#include "WindowDriver.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QListView>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTreeWidget>
 #include <QWindow>
 
 #include <memory>
@@ -24,18 +23,6 @@ namespace {
 QString canonical(const QString &path)
 {
     return QFileInfo(path).canonicalFilePath();
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 QList<QWidget *> visibleWindows()
@@ -74,13 +61,8 @@ private slots:
 private:
     void startProgram();
     MainWindow &window() const { return m_run->window(); }
-    template <class T> T *control(const char *name) const
-    {
-        return window().findChild<T *>(QString::fromLatin1(name));
-    }
+    WindowDriver driver() const { return WindowDriver(&window()); }
     void clickButton(const char *name) const;
-    bool doubleClickFolder(const QString &name) const;
-    bool clickFile(const QString &name) const;
     QString pathTxt() const { return QDir(m_program).filePath(QStringLiteral("Path.txt")); }
 
     std::unique_ptr<QTemporaryDir> m_root;
@@ -89,7 +71,7 @@ private:
     QString m_saves;
     QString m_commaFolder;
     QString m_previousCurrent;
-    std::unique_ptr<BoxWatcher> m_boxes;
+    std::unique_ptr<BoxAnswer> m_boxes;
     std::unique_ptr<ProgramStart> m_run;
 };
 
@@ -105,13 +87,14 @@ void ProgramStartTest::init()
     m_start = canonical(root.filePath(QStringLiteral("Start")));
     m_saves = canonical(root.filePath(QStringLiteral("Runden")));
     m_commaFolder = canonical(root.filePath(QStringLiteral("Runden/Runde 3, alt")));
-    QVERIFY(writeBytes(QDir(m_commaFolder).filePath(QStringLiteral("Nordmark.sav")),
-                       QByteArray(624, '\0')));
-    QVERIFY(writeBytes(QDir(m_start).filePath(QStringLiteral("Start.sav")), QByteArray(624, '\0')));
+    QVERIFY(FileBytes::write(QDir(m_commaFolder).filePath(QStringLiteral("Nordmark.sav")),
+                             QByteArray(624, '\0')));
+    QVERIFY(FileBytes::write(QDir(m_start).filePath(QStringLiteral("Start.sav")),
+                             QByteArray(624, '\0')));
 
     m_previousCurrent = QDir::currentPath();
     QVERIFY(QDir::setCurrent(m_start));
-    m_boxes = std::make_unique<BoxWatcher>();
+    m_boxes = std::make_unique<BoxAnswer>();
 }
 
 void ProgramStartTest::cleanup()
@@ -131,39 +114,7 @@ void ProgramStartTest::startProgram()
 
 void ProgramStartTest::clickButton(const char *name) const
 {
-    auto *button = control<QPushButton>(name);
-    QVERIFY2(button, name);
-    QTest::mouseClick(button, Qt::LeftButton);
-}
-
-bool ProgramStartTest::doubleClickFolder(const QString &name) const
-{
-    auto *dir1 = control<QTreeWidget>("Dir1");
-    if (!dir1)
-        return false;
-    const QList<QTreeWidgetItem *> items =
-        dir1->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
-    if (items.size() != 1)
-        return false;
-    dir1->scrollToItem(items.first());
-    const QPoint at = dir1->visualItemRect(items.first()).center();
-    QTest::mouseClick(dir1->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(dir1->viewport(), Qt::LeftButton, {}, at);
-    return true;
-}
-
-bool ProgramStartTest::clickFile(const QString &name) const
-{
-    auto *file1 = control<QListView>("File1");
-    if (!file1)
-        return false;
-    const QModelIndexList found = file1->model()->match(file1->model()->index(0, 0),
-                                                        Qt::DisplayRole, name, 1, Qt::MatchExactly);
-    if (found.isEmpty())
-        return false;
-    QTest::mouseClick(file1->viewport(), Qt::LeftButton, {},
-                      file1->visualRect(found.first()).center());
-    return true;
+    QVERIFY2(driver().clickButton(name), name);
 }
 
 void ProgramStartTest::startsInCurrentFolderSilently_data()
@@ -180,14 +131,14 @@ void ProgramStartTest::startsInCurrentFolderSilently()
     QFETCH(QString, situation);
     const FolderMemory memory(m_program);
     if (situation == QLatin1String("empty")) {
-        QVERIFY(writeBytes(pathTxt(), QByteArray()));
+        QVERIFY(FileBytes::write(pathTxt(), QByteArray()));
     } else if (situation == QLatin1String("removed")) {
         QVERIFY(!memory.write(m_commaFolder));
         QVERIFY(QDir(m_commaFolder).removeRecursively());
     } else if (situation == QLatin1String("file")) {
         QVERIFY(!memory.write(QDir(m_start).filePath(QStringLiteral("Start.sav"))));
     }
-    const QByteArray before = readBytes(pathTxt());
+    const QByteArray before = FileBytes::read(pathTxt());
 
     startProgram();
     QVERIFY(window().isVisible());
@@ -195,7 +146,7 @@ void ProgramStartTest::startsInCurrentFolderSilently()
     QCOMPARE(canonical(window().fileListFolder()), m_start);
     QCOMPARE(m_boxes->texts(), QStringList());
     // Starting never writes the file.
-    QCOMPARE(readBytes(pathTxt()), before);
+    QCOMPARE(FileBytes::read(pathTxt()), before);
 }
 
 void ProgramStartTest::opensStoredFolder()
@@ -210,7 +161,7 @@ void ProgramStartTest::opensStoredFolder()
 void ProgramStartTest::showsVersionAndFocusesFileList()
 {
     startProgram();
-    auto *version = control<QLabel>("lblVersion");
+    auto *version = driver().control<QLabel>("lblVersion");
     QVERIFY(version);
     const QString prefix =
         QStringLiteral("Vers. %1 ").arg(QStringLiteral(GREVMIR_EXPECTED_VERSION));
@@ -227,7 +178,7 @@ void ProgramStartTest::storesOpenedCommaFolderForNextStart()
 {
     QVERIFY(!FolderMemory(m_program).write(m_saves));
     startProgram();
-    QVERIFY(doubleClickFolder(QStringLiteral("Runde 3, alt")));
+    QVERIFY(driver().doubleClickFolder(QStringLiteral("Runde 3, alt")));
     QCOMPARE(canonical(window().folderListFolder()), m_commaFolder);
 
     QSignalSpy ended(m_run.get(), &ProgramStart::ended);
@@ -244,16 +195,16 @@ void ProgramStartTest::storesOpenedCommaFolderForNextStart()
 void ProgramStartTest::closeBoxKeepsStoredFolder()
 {
     QVERIFY(!FolderMemory(m_program).write(m_saves));
-    const QByteArray before = readBytes(pathTxt());
+    const QByteArray before = FileBytes::read(pathTxt());
     startProgram();
-    QVERIFY(doubleClickFolder(QStringLiteral("Runde 3, alt")));
+    QVERIFY(driver().doubleClickFolder(QStringLiteral("Runde 3, alt")));
     QCOMPARE(canonical(window().folderListFolder()), m_commaFolder);
 
     QSignalSpy ended(m_run.get(), &ProgramStart::ended);
     window().windowHandle()->close();
     QTRY_COMPARE(ended.size(), 1);
     QVERIFY(!window().isVisible());
-    QCOMPARE(readBytes(pathTxt()), before);
+    QCOMPARE(FileBytes::read(pathTxt()), before);
 }
 
 void ProgramStartTest::leavingStoresOneLineAndClosesEveryWindow_data()
@@ -266,12 +217,12 @@ void ProgramStartTest::leavingStoresOneLineAndClosesEveryWindow_data()
 void ProgramStartTest::leavingStoresOneLineAndClosesEveryWindow()
 {
     QFETCH(bool, escape);
-    QVERIFY(writeBytes(pathTxt(), "/old/one\r\n/old/two\r\n/old/three\r\n"));
+    QVERIFY(FileBytes::write(pathTxt(), "/old/one\r\n/old/two\r\n/old/three\r\n"));
     QVERIFY(!FolderMemory(m_program).write(m_commaFolder));
     startProgram();
 
     // The zip dialog stays open beside the main window.
-    QVERIFY(clickFile(QStringLiteral("Nordmark.sav")));
+    QVERIFY(driver().clickFile(QStringLiteral("Nordmark.sav")));
     clickButton("cmdZip");
     QTRY_COMPARE(visibleWindows().size(), 2);
 
@@ -287,7 +238,7 @@ void ProgramStartTest::leavingStoresOneLineAndClosesEveryWindow()
     QCOMPARE(visibleWindows(), QList<QWidget *>());
     QCOMPARE(m_boxes->texts(), QStringList());
 
-    const QByteArray content = readBytes(pathTxt());
+    const QByteArray content = FileBytes::read(pathTxt());
     QCOMPARE(content.count('\n'), 1);
     QVERIFY(content.endsWith("\r\n"));
     QCOMPARE(content.count('\r'), 1);

@@ -1,5 +1,5 @@
 // The drive, folder and file lists and how they follow one another.
-#include "ModalBoxCatcher.h"
+#include "BoxAnswer.h"
 #include "TestSave.h"
 #include "WindowHarness.h"
 
@@ -66,14 +66,6 @@ QList<FolderRow> folderRows(QTreeWidget *tree)
         rows.append({(*it)->text(0), depth, (*it)->icon(0).pixmap(16).toImage() == open});
     }
     return rows;
-}
-
-// Press, release, double-click, release: what a real double-click delivers.
-void doubleClick(QTreeWidget *tree, const QPoint &where)
-{
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, where);
-    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, where);
-    QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, where);
 }
 
 QTreeWidgetItem *folderItem(QTreeWidget *tree, const QString &text)
@@ -148,7 +140,7 @@ void MainWindowListsTest::nothingSelectedAfterReading()
     QVERIFY(touch(harness.savePath(QStringLiteral("a.sav"))));
     QVERIFY(touch(harness.savePath(QStringLiteral("b.sav"))));
     harness.refresh();
-    ModalBoxCatcher catcher; // the empty saves are reported; that is not the point here
+    BoxAnswer catcher; // the empty saves are reported; that is not the point here
 
     QVERIFY(harness.clickFile(QStringLiteral("b.sav")));
     QCOMPARE(harness.window().selectedFileName(), QStringLiteral("b.sav"));
@@ -226,7 +218,7 @@ void MainWindowListsTest::folderListOpensOnlyByEnterOrDoubleClick()
         QTest::mouseClick(dir1->viewport(), Qt::LeftButton, {}, where);
         QTest::keyClick(dir1, Qt::Key_Return);
     } else {
-        doubleClick(dir1, where);
+        QVERIFY(harness.doubleClickFolder(QStringLiteral("alpha")));
     }
 
     if (opens) {
@@ -251,9 +243,7 @@ void MainWindowListsTest::folderListOpensFolderOfChain()
     QVERIFY(harness.window().openFolder(inner));
 
     QTreeWidget *dir1 = harness.dir1();
-    QTreeWidgetItem *item = folderItem(dir1, QStringLiteral("tief"));
-    QVERIFY(item);
-    doubleClick(dir1, dir1->visualItemRect(item).center());
+    QVERIFY(harness.doubleClickFolder(QStringLiteral("tief")));
     QCOMPARE(canonical(harness.window().folderListFolder()),
              canonical(harness.savePath(QStringLiteral("tief"))));
     QCOMPARE(harness.listedFiles(), QStringList{"oben.sav"});
@@ -276,7 +266,7 @@ void MainWindowListsTest::folderThatCannotBeOpenedKeepsLists()
     QTest::mouseClick(dir1->viewport(), Qt::LeftButton, {}, dir1->visualItemRect(item).center());
     QVERIFY(QDir(harness.savePath(QStringLiteral("weg"))).removeRecursively());
     {
-        ModalBoxCatcher catcher;
+        BoxAnswer catcher;
         QTest::keyClick(dir1, Qt::Key_Return);
         QCOMPARE(catcher.texts(), QStringList{systemText(ENOENT)});
     }
@@ -295,7 +285,7 @@ void MainWindowListsTest::openFolderFailsSilently()
     const QString start = harness.window().folderListFolder();
     const QString drive = harness.control<QComboBox>("Drive1")->currentText();
 
-    ModalBoxCatcher catcher;
+    BoxAnswer catcher;
     QVERIFY(!harness.window().openFolder(harness.savePath(QStringLiteral("gibtsnicht"))));
     QVERIFY(!harness.window().openFolder(QString()));
     QVERIFY(!harness.window().openFolder(harness.savePath(QStringLiteral("hier.sav"))));

@@ -1,4 +1,5 @@
 // The window's controls: placement, captions, fonts, colours, keys and names.
+#include "FontFit.h"
 #include "Look.h"
 #include "TestSave.h"
 #include "WindowHarness.h"
@@ -13,8 +14,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTest>
 
 namespace {
@@ -22,43 +21,6 @@ namespace {
 QRect twips(int left, int top, int width, int height)
 {
     return QRect(left / 15, top / 15, width / 15, height / 15);
-}
-
-QString withoutAccessMark(QString caption)
-{
-    return caption.remove(QLatin1Char('&'));
-}
-
-// Where a control draws its caption or text.
-QRect textRoom(const QWidget *widget)
-{
-    if (const auto *button = qobject_cast<const QPushButton *>(widget)) {
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.rect = button->rect();
-        return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-    }
-    if (const auto *field = qobject_cast<const QLineEdit *>(widget)) {
-        const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
-        // QLineEdit keeps one pixel above and below its text.
-        return field->rect().adjusted(frame, frame + 1, -frame, -frame - 1);
-    }
-    return widget->contentsRect();
-}
-
-bool fits(const QFont &font, const QString &caption, const QRect &room)
-{
-    const QFontMetrics metrics(font);
-    return metrics.horizontalAdvance(caption) <= room.width() && metrics.height() <= room.height();
-}
-
-QString captionOf(const QWidget *widget)
-{
-    if (const auto *label = qobject_cast<const QLabel *>(widget))
-        return label->text();
-    if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
-        return button->text();
-    return {};
 }
 
 bool showsColour(const QImage &image, const QColor &colour)
@@ -184,7 +146,7 @@ void MainWindowLookTest::controls()
     QCOMPARE(widget->parentWidget(), &harness.window());
     QCOMPARE(widget->geometry(), geometry);
     QVERIFY(widget->isVisible());
-    QCOMPARE(captionOf(widget), caption);
+    QCOMPARE(FontFit::captionOf(widget), caption);
     QCOMPARE(QKeySequence::mnemonic(caption), accessKey);
     if (pointSize == 0) {
         QVERIFY(!widget->testAttribute(Qt::WA_SetFont));
@@ -285,29 +247,18 @@ void MainWindowLookTest::captionsAndTextsFit()
         {{"cmdZip", "cmdDelete", "cmdRename", "cmdEnde"}, 12.0},
     };
     for (const auto &group : groups) {
-        const qreal size = harness.control<QWidget>(group.names.first().toLatin1().constData())
-                               ->font()
-                               .pointSizeF();
-        bool largerFitsAll = true;
+        QList<const QWidget *> members;
         for (const QString &name : group.names) {
-            const QByteArray id = name.toLatin1();
-            const auto *widget = harness.control<QWidget>(id.constData());
-            const QString caption = withoutAccessMark(captionOf(widget));
-            const QRect room = textRoom(widget);
-            QVERIFY2(fits(widget->font(), caption, room), id.constData());
-            QCOMPARE(widget->font().pointSizeF(), size);
-            QFont larger = widget->font();
-            larger.setPointSizeF(size + 0.25);
-            largerFitsAll = largerFitsAll && fits(larger, caption, room);
+            const auto *widget = harness.control<QWidget>(name.toLatin1().constData());
+            QVERIFY2(widget, qPrintable(name));
+            members << widget;
         }
-        if (size < group.specified)
-            QVERIFY2(!largerFitsAll, qPrintable(group.names.join(u' ')));
-        else
-            QCOMPARE(size, group.specified);
+        const QString problem = FontFit::groupProblem(members, group.specified);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
     for (const char *name : {"txtSpiel", "txtKarte", "txtLast", "txtRunde"}) {
         const auto *field = harness.control<QLineEdit>(name);
-        QVERIFY2(QFontMetrics(field->font()).height() <= textRoom(field).height(), name);
+        QVERIFY2(QFontMetrics(field->font()).height() <= FontFit::textRoom(field).height(), name);
     }
 }
 

@@ -1,5 +1,5 @@
 // Selecting a save and what the summary then shows; the buttons' need of a selected save.
-#include "ModalBoxCatcher.h"
+#include "BoxAnswer.h"
 #include "RenameDialog.h"
 #include "TestSave.h"
 #include "WindowHarness.h"
@@ -243,7 +243,7 @@ void MainWindowSummaryTest::failedReadShowsBoxAndLeavesSummaryEmpty()
 
     QVERIFY(harness.clickFile(QStringLiteral("gut.sav")));
     {
-        ModalBoxCatcher catcher;
+        BoxAnswer catcher;
         QVERIFY(harness.clickFile(name));
         QCOMPARE(catcher.texts(), QStringList{expectedText});
     }
@@ -295,7 +295,7 @@ void MainWindowSummaryTest::buttonsDoNothingWithoutSelection()
     QCOMPARE(harness.listedFiles().isEmpty(), !withSaves);
     const QStringList before = folderEntries(harness.savesFolder());
 
-    ModalBoxCatcher catcher;
+    BoxAnswer catcher;
     for (const char *name : {"cmdZip", "cmdDelete", "cmdRename"})
         QTest::mouseClick(harness.control<QPushButton>(name), Qt::LeftButton);
     QTest::qWait(50);
@@ -329,7 +329,7 @@ void MainWindowSummaryTest::buttonsActOnSelectedSave()
     zipDialogs.first()->hide();
 
     // The delete question defaults to "Nein", which Enter answers.
-    ModalBoxCatcher catcher;
+    BoxAnswer catcher;
     QTest::mouseClick(harness.control<QPushButton>("cmdDelete"), Qt::LeftButton);
     QCOMPARE(catcher.texts(), QStringList{QString::fromUtf8("Datei a.sav löschen?")});
     QVERIFY(QFile::exists(harness.savePath(QStringLiteral("a.sav"))));

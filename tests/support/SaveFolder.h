@@ -17,6 +17,7 @@ public:
 
     // Writes a file of content, creating the subfolders on the way.
     bool write(const QString &name, const QByteArray &content) const;
+    // The file's bytes, or "<unreadable>".
     QByteArray read(const QString &name) const;
     bool exists(const QString &name) const;
 

@@ -21,24 +21,34 @@ struct SeenBox
     bool closedByKey = false;
 };
 
-// Answers the message boxes that open while it lives, as a player would: each with the next of
-// the given keys, pressed on the box's focused control. It records what every box showed.
+// Answers the message boxes that open while it lives, as a player would, with keys pressed on
+// the box's focused control, and records what every box showed. A box that comes up by a fault
+// is answered too, so that it cannot hang the test.
 class BoxAnswer : public QObject
 {
     Q_OBJECT
 
 public:
-    BoxAnswer(std::initializer_list<int> keys);
+    // Every box with Enter.
+    BoxAnswer();
+    // Each box with the next of keys; a box beyond them is closed by force.
+    explicit BoxAnswer(std::initializer_list<int> keys);
 
     bool seen() const { return !m_boxes.isEmpty(); }
     const QList<SeenBox> &boxes() const { return m_boxes; }
     // The first box; empty when none opened.
     SeenBox first() const { return m_boxes.value(0); }
+    QStringList titles() const;
+    QStringList texts() const;
 
 private:
+    void start();
     void poll();
+    // The key for the next box; 0 when there is none.
+    int nextKey();
 
     QList<int> m_keys;
+    bool m_enterForEvery = false;
     QTimer m_timer;
     QList<SeenBox> m_boxes;
 };

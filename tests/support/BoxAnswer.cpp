@@ -7,7 +7,33 @@
 #include <QPushButton>
 #include <QTest>
 
+BoxAnswer::BoxAnswer() : m_enterForEvery(true)
+{
+    start();
+}
+
 BoxAnswer::BoxAnswer(std::initializer_list<int> keys) : m_keys(keys)
+{
+    start();
+}
+
+QStringList BoxAnswer::titles() const
+{
+    QStringList titles;
+    for (const SeenBox &box : m_boxes)
+        titles << box.title;
+    return titles;
+}
+
+QStringList BoxAnswer::texts() const
+{
+    QStringList texts;
+    for (const SeenBox &box : m_boxes)
+        texts << box.text;
+    return texts;
+}
+
+void BoxAnswer::start()
 {
     m_timer.setInterval(10);
     connect(&m_timer, &QTimer::timeout, this, &BoxAnswer::poll);
@@ -34,9 +60,9 @@ void BoxAnswer::poll()
 
     // More boxes than keys: close them, the test sees it in closedByKey.
     QPointer<QMessageBox> guard(box);
-    if (!m_keys.isEmpty()) {
+    if (const int key = nextKey()) {
         QWidget *target = box->focusWidget() ? box->focusWidget() : box;
-        QTest::keyClick(target, static_cast<Qt::Key>(m_keys.takeFirst()));
+        QTest::keyClick(target, static_cast<Qt::Key>(key));
         // An access key presses its button with a short animation.
         (void)QTest::qWaitFor([&guard] { return !guard || !guard->isVisible(); }, 2000);
     }
@@ -45,4 +71,11 @@ void BoxAnswer::poll()
         guard->reject();
     m_boxes << seen;
     m_timer.start();
+}
+
+int BoxAnswer::nextKey()
+{
+    if (m_enterForEvery)
+        return Qt::Key_Return;
+    return m_keys.isEmpty() ? 0 : m_keys.takeFirst();
 }

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class FileListAccess;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The window both file dialogs are: a non-modal black tool window with the save's name in a
+// read-only field above an editable one, each with its label, and an OK and a cancel button.
+// A dialog gives its captions, fills the fields when it opens and says what OK does.
+class FileNameDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    struct Captions
+    {
+        QString objectName;
+        QString title;
+        // Label2 and the read-only field beside it.
+        QString upperLabel;
+        QString upperField;
+        // Label1, whose access key leads to the editable field beside it.
+        QString lowerLabel;
+        QString lowerField;
+    };
+
+    // Escape and the close box press cmdCancel.
+    void reject() override;
+
+protected:
+    FileNameDialog(FileListAccess &files, const Captions &captions, QWidget *parent);
+
+    FileListAccess &files() const { return m_files; }
+    QString upperText() const;
+    QString lowerText() const;
+
+    // Overwrites both fields and shows the dialog in front, the focus in the editable field with
+    // the caret at caret and nothing selected.
+    void present(const QString &upper, const QString &lower, int caret);
+
+    // What OK does with the fields; returns the failure text to show, empty when it succeeded.
+    // On a failure the dialog stays open with the user's input.
+    virtual QString act() = 0;
+
+private:
+    void setUpWindow(const Captions &captions);
+    void createLabels(const Captions &captions);
+    void createFields(const Captions &captions);
+    void createButtons();
+    void arrangeTabOrder();
+
+    QLabel *createLabel(const QString &objectName, const QString &caption, const QRect &geometry);
+    QLineEdit *createField(const QString &objectName, const QString &accessibleName, bool readOnly,
+                           const QRect &geometry);
+    QPushButton *createButton(const QString &objectName, const QString &caption,
+                              const QRect &geometry);
+
+    void onOkClicked();
+    void onCancelClicked();
+
+    FileListAccess &m_files;
+    QLabel *m_label1 = nullptr;
+    QLabel *m_label2 = nullptr;
+    QLineEdit *m_upperField = nullptr;
+    QLineEdit *m_lowerField = nullptr;
+    QPushButton *m_cmdOK = nullptr;
+    QPushButton *m_cmdCancel = nullptr;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "MainWindow.h"
+
+#include <QString>
+#include <QStringList>
+
+class QListView;
+class QTreeWidget;
+
+// Works a shown main window as a player does: clicks its lists and buttons by name and reads
+// what its controls show. It does not own the window.
+class WindowDriver
+{
+public:
+    explicit WindowDriver(MainWindow *window = nullptr) : m_window(window) {}
+
+    MainWindow &window() const { return *m_window; }
+    template <class T> T *control(const char *name) const
+    {
+        return m_window->findChild<T *>(QString::fromLatin1(name));
+    }
+    QListView *file1() const;
+    QTreeWidget *dir1() const;
+
+    QStringList listedFiles() const;
+    // Clicks the row of name in File1; false when it is not listed.
+    bool clickFile(const QString &name) const;
+    // Highlights name in Dir1 and double-clicks it; false unless exactly one entry has the name.
+    bool doubleClickFolder(const QString &name) const;
+    // False when there is no button of that name.
+    bool clickButton(const char *name) const;
+
+    QString fieldText(const char *name) const;
+    QStringList playerLines() const;
+    // The five summary texts, the player lines joined by '|'.
+    QStringList summary() const;
+
+protected:
+    void drive(MainWindow *window) { m_window = window; }
+
+private:
+    MainWindow *m_window = nullptr;
+};

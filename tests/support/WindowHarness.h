@@ -1,0 +1,39 @@
+#pragma once
+
+#include "MainWindow.h"
+#include "SaveFolder.h"
+#include "TestSave.h"
+#include "WindowDriver.h"
+
+#include <QString>
+
+#include <memory>
+
+// A shown, active main window whose program folder holds a Maps.txt and whose lists have a
+// folder of saves open, both temporary. The process starts in the saves folder.
+class WindowHarness : public WindowDriver
+{
+public:
+    WindowHarness();
+    ~WindowHarness();
+    WindowHarness(const WindowHarness &) = delete;
+    WindowHarness &operator=(const WindowHarness &) = delete;
+
+    bool isReady() const { return m_ready; }
+    QString programFolder() const { return m_program.path(); }
+    QString savesFolder() const { return m_saves.path(); }
+    const SaveFolder &saves() const { return m_saves; }
+    QString savePath(const QString &name) const { return m_saves.filePath(name); }
+
+    // Writes a save into the saves folder.
+    bool writeSave(const QString &name, const TestSave &save, std::size_t size = 624) const;
+    // Reads the file list again, as the window does after a file action.
+    void refresh() { window().refreshFileList(); }
+
+private:
+    QString m_startFolder;
+    SaveFolder m_program;
+    SaveFolder m_saves;
+    std::unique_ptr<MainWindow> m_window;
+    bool m_ready = false;
+};
