@@ -56,7 +56,7 @@ void FileList::showFolder(const FolderScan &scan)
 void FileList::refresh()
 {
     // A folder that has gone meanwhile shows empty; the scan keeps its name for the next try.
-    showFolder(FolderScan::read(m_folder));
+    showFolder(FolderScan::read(m_folder, m_extension));
 }
 
 void FileList::mousePressEvent(QMouseEvent *event)

@@ -75,13 +75,18 @@ const FolderScan &FolderList::contents() const
 std::error_code FolderList::open(const QString &path)
 {
     const QString absolute = QDir::cleanPath(QDir(path).absolutePath());
-    FolderScan scan = FolderScan::read(absolute);
+    FolderScan scan = FolderScan::read(absolute, m_fileSuffix);
     if (scan.error)
         return scan.error;
     m_contents = std::move(scan);
     showContents();
     emit changed();
     return {};
+}
+
+void FolderList::keepFilesEndingIn(const QString &suffix)
+{
+    m_fileSuffix = suffix;
 }
 
 void FolderList::keyPressEvent(QKeyEvent *event)

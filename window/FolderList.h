@@ -22,6 +22,9 @@ public:
     // Opens path without any message and raises changed; on failure returns why and keeps
     // everything as it was.
     std::error_code open(const QString &path);
+    // Of the open folder's files, contents() keeps only those whose names end in suffix (any
+    // case); all of them when it is empty.
+    void keepFilesEndingIn(const QString &suffix);
 
 signals:
     // Another folder was opened (or the open one read again).
@@ -38,4 +41,5 @@ private:
     void openHighlighted();
 
     FolderScan m_contents;
+    QString m_fileSuffix;
 };

@@ -11,7 +11,7 @@ bool FolderScan::inListOrder(const QString &a, const QString &b)
     return order != 0 ? order < 0 : a < b;
 }
 
-FolderScan FolderScan::read(const QString &folder)
+FolderScan FolderScan::read(const QString &folder, const QString &fileSuffix)
 {
     FolderScan scan;
     scan.folder = folder;
@@ -27,10 +27,13 @@ FolderScan FolderScan::read(const QString &folder)
     while (it.hasNext()) {
         it.next();
         const QFileInfo info = it.fileInfo();
-        if (info.isDir())
+        if (info.isDir()) {
             scan.subfolders.append(info.fileName());
-        else
-            scan.files.append(info.fileName());
+        } else {
+            QString name = info.fileName();
+            if (name.endsWith(fileSuffix, Qt::CaseInsensitive))
+                scan.files.append(std::move(name));
+        }
     }
     std::sort(scan.subfolders.begin(), scan.subfolders.end(), inListOrder);
     return scan;

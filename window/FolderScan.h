@@ -10,8 +10,10 @@
 class FolderScan
 {
 public:
-    // Reads folder; error is set (and both lists are empty) when it cannot be opened.
-    static FolderScan read(const QString &folder);
+    // Reads folder; error is set (and both lists are empty) when it cannot be opened. With a
+    // fileSuffix only the files whose names end in it, whatever its case, are kept: a folder of
+    // thousands of other files then costs no memory for their names.
+    static FolderScan read(const QString &folder, const QString &fileSuffix = QString());
     // The order both lists show: case-insensitive, exact spelling only to break ties.
     static bool inListOrder(const QString &a, const QString &b);
 

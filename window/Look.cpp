@@ -3,9 +3,15 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPalette>
+#include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
+#include <map>
+#include <tuple>
 
 namespace {
 
@@ -34,6 +40,50 @@ QString withoutAccessMarks(QString caption)
     return caption;
 }
 
+// Widgets measure in whole pixels, painting in fractions: the text must fit in both.
+bool fitsAt(QFont &font, qreal size, const QString &shown, const QSize &box)
+{
+    font.setPointSizeF(size);
+    const QFontMetricsF exact(font);
+    const QFontMetrics whole(font);
+    return exact.horizontalAdvance(shown) <= box.width() && exact.height() <= box.height() &&
+           whole.horizontalAdvance(shown) <= box.width() && whole.height() <= box.height();
+}
+
+// The largest size, in quarter points down from pointSize, at which shown fits box. Text grows
+// about in proportion to its size, so one measurement points close to the answer and a few
+// checks around it settle it.
+qreal fittedSize(QFont font, const QString &shown, const QSize &box, qreal pointSize)
+{
+    const qreal step = 0.25;
+    const qreal smallest = 4.0;
+    if (fitsAt(font, pointSize, shown, box))
+        return pointSize;
+    int lowest = 0; // steps below pointSize that stay above the smallest size
+    while (pointSize - (lowest + 1) * step > smallest)
+        ++lowest;
+    if (lowest == 0)
+        return smallest;
+
+    const QFontMetricsF full(font);
+    qreal scale = full.height() > 0 ? box.height() / full.height() : 1.0;
+    const qreal width = full.horizontalAdvance(shown);
+    if (width > 0)
+        scale = std::min(scale, box.width() / width);
+    // Rounded towards the larger size, since the steps below are cheaper to walk than above.
+    int steps = std::clamp(static_cast<int>((pointSize - pointSize * scale) / step), 1, lowest);
+    if (fitsAt(font, pointSize - steps * step, shown, box)) {
+        while (steps > 1 && fitsAt(font, pointSize - (steps - 1) * step, shown, box))
+            --steps;
+        return pointSize - steps * step;
+    }
+    while (++steps <= lowest) {
+        if (fitsAt(font, pointSize - steps * step, shown, box))
+            return pointSize - steps * step;
+    }
+    return smallest;
+}
+
 } // namespace
 
 QString Look::family()
@@ -51,17 +101,18 @@ QFont Look::fittedFont(const QString &caption, const QSize &box, qreal pointSize
 {
     QFont font(family());
     font.setBold(bold || usesFallback());
+    // Every window of a run asks the same questions; measuring is the costly part of building one.
+    using Key = std::tuple<QString, QString, int, int, qreal, bool, qreal>;
+    static std::map<Key, qreal> fitted;
     const QString shown = withoutAccessMarks(caption);
-    for (qreal size = pointSize; size > 4.0; size -= 0.25) {
-        font.setPointSizeF(size);
-        // Widgets measure in whole pixels, painting in fractions: the caption must fit in both.
-        const QFontMetricsF exact(font);
-        const QFontMetrics whole(font);
-        if (exact.horizontalAdvance(shown) <= box.width() && exact.height() <= box.height() &&
-            whole.horizontalAdvance(shown) <= box.width() && whole.height() <= box.height())
-            return font;
-    }
-    font.setPointSizeF(4.0);
+    const qreal dpi = QGuiApplication::primaryScreen()
+                          ? QGuiApplication::primaryScreen()->logicalDotsPerInchY()
+                          : 0.0;
+    const Key key{font.family(), shown, box.width(), box.height(), pointSize, font.bold(), dpi};
+    auto found = fitted.find(key);
+    if (found == fitted.end())
+        found = fitted.emplace(key, fittedSize(font, shown, box, pointSize)).first;
+    font.setPointSizeF(found->second);
     return font;
 }
 

@@ -15,6 +15,7 @@
 #include "ZipDialog.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,8 @@
 #include <QStyleOptionButton>
 
 #include <filesystem>
+#include <map>
+#include <tuple>
 
 namespace {
 
@@ -92,12 +95,11 @@ MainWindow::MainWindow(const QString &programFolder, QWidget *parent)
     arrangeTabOrder();
     connectHandlers();
 
-    // Before the stored folder is restored the lists show where the program was started.
-    const QString start = QDir::currentPath();
-    m_drive1->showVolumeOf(start);
-    // A start folder that cannot be read (removed meanwhile) leaves its volume's root.
-    if (const std::error_code error = m_dir1->open(start))
-        m_dir1->open(m_drive1->volumeRoot().isEmpty() ? QDir::rootPath() : m_drive1->volumeRoot());
+    // Before the stored folder is restored the lists show where the program was started. That
+    // folder is read only when it is needed, since a restored folder usually replaces it at once.
+    m_startFolder = QDir::currentPath();
+    m_drive1->showVolumeOf(m_startFolder);
+    m_startFolderPending = true;
     m_file1->setFocus();
 }
 
@@ -105,11 +107,13 @@ MainWindow::~MainWindow() = default;
 
 QString MainWindow::fileListFolder() const
 {
+    openStartFolderIfPending();
     return m_file1->folder();
 }
 
 QString MainWindow::selectedFileName() const
 {
+    openStartFolderIfPending();
     return m_file1->selectedFileName();
 }
 
@@ -120,6 +124,7 @@ QString MainWindow::descriptionText() const
 
 void MainWindow::refreshFileList()
 {
+    openStartFolderIfPending();
     m_file1->refresh();
 }
 
@@ -134,20 +139,28 @@ void MainWindow::clearSummary()
 
 QString MainWindow::folderListFolder() const
 {
+    openStartFolderIfPending();
     return m_dir1->folder();
 }
 
 bool MainWindow::openFolder(const QString &path)
 {
-    if (path.isEmpty())
+    if (path.isEmpty() || m_dir1->open(path))
         return false;
-    return !m_dir1->open(path);
+    m_startFolderPending = false;
+    return true;
 }
 
 void MainWindow::setVersionText(const QString &text)
 {
     m_lblVersion->setText(text);
     m_lblVersion->setFont(Look::fittedFont(text, m_lblVersion->size(), VersionPointSize));
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    openStartFolderIfPending();
+    QWidget::showEvent(event);
 }
 
 void MainWindow::paintEvent(QPaintEvent *)
@@ -170,9 +183,25 @@ void MainWindow::setUpWindow()
     const QRect client = twips(60, 345, 9585, 7200);
     setGeometry(client);
     setFixedSize(client.size());
-    setWindowIcon(QIcon(QString::fromLatin1(WindowIcon)));
-    // Qt picks background@2x.png by itself on a high-DPI screen.
+    // The program gives every window its icon; a window made without that still has one, read
+    // once per run.
+    if (QGuiApplication::windowIcon().isNull()) {
+        static const QIcon own(QString::fromLatin1(WindowIcon));
+        setWindowIcon(own);
+    }
+    // Qt picks background@2x.png by itself on a high-DPI screen; QPixmap keeps what it decoded
+    // in its cache for the next window.
     m_background = QPixmap(QString::fromLatin1(BackgroundPicture));
+}
+
+void MainWindow::openStartFolderIfPending() const
+{
+    if (!m_startFolderPending)
+        return;
+    m_startFolderPending = false;
+    // A start folder that cannot be read (removed meanwhile) leaves its volume's root.
+    if (const std::error_code error = m_dir1->open(m_startFolder))
+        m_dir1->open(m_drive1->volumeRoot().isEmpty() ? QDir::rootPath() : m_drive1->volumeRoot());
 }
 
 void MainWindow::createTitle()
@@ -198,6 +227,8 @@ void MainWindow::createFileLists()
 
     m_dir1 = new FolderList(this);
     m_dir1->setObjectName(QStringLiteral("Dir1"));
+    // Dir1 reads each folder for File1 too; the other files need not be kept.
+    m_dir1->keepFilesEndingIn(QString::fromLatin1(SaveExtension));
     m_dir1->setGeometry(twips(1320, 3600, 2055, 2025));
     Look::styleField(m_dir1);
     m_dir1->setAccessibleName(QStringLiteral("Ordner"));
@@ -320,16 +351,27 @@ QPushButton *MainWindow::createButton(const char *name, const QString &caption,
 
 void MainWindow::fitPlayerListFont()
 {
-    // All four players must show without scrolling.
+    // All four players must show without scrolling. The answer depends only on the face, the
+    // list's size and its style, so one window of a run finds it for all.
+    using Key = std::tuple<QString, int, int, int, QString>;
+    static std::map<Key, qreal> fitted;
     const int rows = static_cast<int>(grevmir::SaveRecord::PlayerCount);
     const int room = m_lstSpieler->contentsRect().height();
+    const Key key{Look::family(), m_lstSpieler->width(), m_lstSpieler->height(), room,
+                  m_lstSpieler->style()->name()};
+    if (const auto found = fitted.find(key); found != fitted.end()) {
+        m_lstSpieler->setFont(Look::fittedFont(QString(), m_lstSpieler->size(), found->second));
+        return;
+    }
     m_lstSpieler->addItem(QStringLiteral("1. Probe"));
-    for (qreal size = TextPointSize; size > 4.0; size -= 0.25) {
+    qreal size = TextPointSize;
+    for (; size > 4.0; size -= 0.25) {
         m_lstSpieler->setFont(Look::fittedFont(QString(), m_lstSpieler->size(), size));
         if (rows * m_lstSpieler->sizeHintForRow(0) <= room)
             break;
     }
     m_lstSpieler->clear();
+    fitted.emplace(key, size);
 }
 
 void MainWindow::onDrive1Change()

@@ -46,6 +46,7 @@ signals:
     void leaveRequested();
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -61,6 +62,7 @@ private:
     QLineEdit *createField(const char *name, QLabel *label, const QRect &geometry);
     QPushButton *createButton(const char *name, const QString &caption, const QRect &geometry);
     void fitPlayerListFont();
+    void openStartFolderIfPending() const;
 
     void onDrive1Change();
     void onDir1Change();
@@ -73,6 +75,10 @@ private:
 
     QString m_programFolder;
     QPixmap m_background;
+    // The process's folder at creation, which the lists show until another folder is opened.
+    QString m_startFolder;
+    // Set until the lists have read a folder; the getters read the start folder on demand.
+    mutable bool m_startFolderPending = false;
 
     QLabel *m_label1 = nullptr;
     QLabel *m_lblDatei = nullptr;
