@@ -8,7 +8,6 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QStyle>
-#include <QStyleOptionButton>
 
 namespace {
 
@@ -27,22 +26,6 @@ const QRect CancelGeometry(168, 104, 129, 25);
 QString withoutAccessMark(QString caption)
 {
     return caption.remove(QLatin1Char('&'));
-}
-
-// Where the style draws the text of a field: inside its frame, one pixel kept above and below
-// and two at each side.
-QSize fieldTextBox(const QLineEdit *field)
-{
-    const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
-    return field->size() - QSize(2 * frame + 4, 2 * frame + 2);
-}
-
-QSize buttonTextBox(const QPushButton *button)
-{
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.rect = QRect(QPoint(), button->size());
-    return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).size();
 }
 
 } // namespace
@@ -128,7 +111,7 @@ QLineEdit *FileNameDialog::createField(const QString &objectName, const QString 
     field->setGeometry(geometry);
     field->setReadOnly(readOnly);
     field->setAccessibleName(withoutAccessMark(accessibleName));
-    field->setFont(Look::fittedFont(QString(), fieldTextBox(field), TextPointSize));
+    field->setFont(Look::fittedFont(QString(), Look::fieldTextBox(field), TextPointSize));
     Look::styleField(field);
     return field;
 }
@@ -140,7 +123,7 @@ QPushButton *FileNameDialog::createButton(const QString &objectName, const QStri
     button->setObjectName(objectName);
     button->setGeometry(geometry);
     button->setAccessibleName(withoutAccessMark(caption));
-    button->setFont(Look::fittedFont(caption, buttonTextBox(button), ButtonPointSize));
+    button->setFont(Look::fittedFont(caption, Look::buttonTextBox(button), ButtonPointSize));
     return button;
 }
 

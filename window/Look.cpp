@@ -5,8 +5,12 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
+#include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QWidget>
 
 #include <algorithm>
@@ -114,6 +118,20 @@ QFont Look::fittedFont(const QString &caption, const QSize &box, qreal pointSize
         found = fitted.emplace(key, fittedSize(font, shown, box, pointSize)).first;
     font.setPointSizeF(found->second);
     return font;
+}
+
+QSize Look::fieldTextBox(const QLineEdit *field)
+{
+    const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
+    return field->size() - QSize(2 * frame + 4, 2 * frame + 2);
+}
+
+QSize Look::buttonTextBox(const QPushButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.rect = QRect(QPoint(), button->size());
+    return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).size();
 }
 
 void Look::useSmallestFont(const QList<QWidget *> &widgets)

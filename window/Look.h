@@ -7,6 +7,8 @@
 #include <QString>
 
 class QLabel;
+class QLineEdit;
+class QPushButton;
 class QWidget;
 
 // The program's shared look: black fields with green text, silver labels and the Haettenschweiler
@@ -27,6 +29,12 @@ public:
     // key and is not shown) fits a control of the given size.
     static QFont fittedFont(const QString &caption, const QSize &box, qreal pointSize,
                             bool bold = false);
+
+    // Where the style draws the text of a line edit: inside its frame, one pixel kept above and
+    // below and two at each side.
+    static QSize fieldTextBox(const QLineEdit *field);
+    // Where the style draws a button's caption.
+    static QSize buttonTextBox(const QPushButton *button);
 
     // Gives every widget the smallest of their fonts, so that controls of one kind (the labels
     // of a column) look alike although each caption was fitted on its own.

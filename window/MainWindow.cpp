@@ -24,7 +24,6 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QStyle>
-#include <QStyleOptionButton>
 
 #include <filesystem>
 #include <map>
@@ -64,21 +63,6 @@ QString shown(const grevmir::Text &text)
 std::filesystem::path toPath(const QString &path)
 {
     return std::filesystem::path(path.toStdU16String());
-}
-
-// The room a line edit leaves its text: its frame and the margin it keeps above and below.
-QSize fieldTextBox(const QLineEdit *field)
-{
-    const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
-    return field->size() - QSize(2 * frame + 4, 2 * frame + 2);
-}
-
-QSize buttonTextBox(const QPushButton *button)
-{
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.rect = QRect(QPoint(), button->size());
-    return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).size();
 }
 
 } // namespace
@@ -331,7 +315,7 @@ QLineEdit *MainWindow::createField(const char *name, QLabel *label, const QRect 
     field->setGeometry(geometry);
     field->setReadOnly(true);
     Look::styleField(field);
-    field->setFont(Look::fittedFont(QString(), fieldTextBox(field), TextPointSize));
+    field->setFont(Look::fittedFont(QString(), Look::fieldTextBox(field), TextPointSize));
     field->setAccessibleName(withoutAccessMark(label->text()));
     label->setBuddy(field);
     return field;
@@ -344,7 +328,7 @@ QPushButton *MainWindow::createButton(const char *name, const QString &caption,
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(geometry);
     button->setAutoDefault(false);
-    button->setFont(Look::fittedFont(caption, buttonTextBox(button), ButtonPointSize));
+    button->setFont(Look::fittedFont(caption, Look::buttonTextBox(button), ButtonPointSize));
     button->setAccessibleName(withoutAccessMark(caption));
     return button;
 }

@@ -10,6 +10,8 @@
 #include "PeakMemory.h"
 #include "ProgramStart.h"
 
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -89,22 +91,6 @@ void BM_EmptyWidget(benchmark::State &state)
 BENCHMARK(BM_ProgramStart)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EmptyWidget)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's mean time per iteration for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    std::map<std::string, double> seconds;
-};
-
 // The child's whole work: show, let the window settle, report the peak.
 int runChild(const QString &mode, const QString &root)
 {
@@ -180,12 +166,8 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto program = reporter.seconds.find("BM_ProgramStart");
-    const auto empty = reporter.seconds.find("BM_EmptyWidget");
-    if (program != reporter.seconds.end() && empty != reporter.seconds.end() && empty->second > 0)
-        std::printf("\nStart-up: program %.3f ms, empty QWidget %.3f ms, ratio %.2f (target: "
-                    "within 3)\n",
-                    program->second, empty->second, program->second / empty->second);
+    std::printf("\n");
+    reporter.printRatio("BM_ProgramStart", "BM_EmptyWidget", "target: within 3x");
     benchmark::Shutdown();
 
     reportPeakMemory();
