@@ -19,7 +19,9 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-ctest --test-dir build/sanitize --output-on-failure -j "$jobs" --timeout 300
+ctest_log="$(mktemp)"
+trap 'rm -f "$ctest_log"' EXIT
+ctest --test-dir build/sanitize --output-on-failure -j "$jobs" --timeout 300 | tee "$ctest_log"
 
 echo "== Fuzzers, ${fuzz_seconds} s each"
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -31,3 +33,9 @@ echo "== Benchmarks (figures only; no time fails the run)"
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DGREVMIR_BUILD_TESTS=OFF -DGREVMIR_BUILD_BENCH=ON
 cmake --build build/release -j "$jobs"
 bash scripts/run-benchmarks.sh build/release
+
+# CTest's summary again as the run's last line, so that it is not lost behind the benchmarks.
+summary="$(grep -E '^[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' "$ctest_log" | tail -1)"
+failed="$(sed -E 's/.* ([0-9]+) tests failed out of ([0-9]+)/\1/' <<<"$summary")"
+total="$(sed -E 's/.* out of ([0-9]+)/\1/' <<<"$summary")"
+echo "tests: $((total - failed)) passed, $failed failed"
