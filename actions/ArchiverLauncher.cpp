@@ -1,7 +1,7 @@
 #include "ArchiverLauncher.h"
 
+#include "FailureBox.h"
 #include "JoinPath.h"
-#include "Text.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -55,9 +55,8 @@ QString ArchiverLauncher::start(const QString &programFolder, const QString &arc
 {
     const QString archiver = archiverPath(programFolder);
     // QProcess words a missing program in its own English; the system has a text for it.
-    if (!QFileInfo::exists(archiver)) {
-        return QString::fromStdU32String(grevmir::systemErrorText(missingFile()));
-    }
+    if (!QFileInfo::exists(archiver))
+        return FailureBox::describe(missingFile());
 
     // An argument list, never a command line: blanks and quotes in the paths reach the archiver
     // as they are, and no shell ever reads them.

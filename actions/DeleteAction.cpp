@@ -4,7 +4,6 @@
 #include "FileListAccess.h"
 #include "JoinPath.h"
 #include "RemoveSave.h"
-#include "Text.h"
 
 #include <QString>
 
@@ -19,7 +18,7 @@ void DeleteAction::run(QWidget *parent, FileListAccess &files)
         return;
     const std::error_code error = removeSave(path);
     if (error) {
-        FailureBox::show(parent, QString::fromStdU32String(grevmir::systemErrorText(error)));
+        FailureBox::show(parent, error);
         return;
     }
     files.refreshFileList();

@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
-#include <QStyle>
 
 namespace {
 
@@ -22,11 +21,6 @@ const QRect LowerLabelGeometry(16, 56, 73, 25);
 const QRect LowerFieldGeometry(96, 56, 201, 29);
 const QRect OkGeometry(16, 104, 129, 25);
 const QRect CancelGeometry(168, 104, 129, 25);
-
-QString withoutAccessMark(QString caption)
-{
-    return caption.remove(QLatin1Char('&'));
-}
 
 } // namespace
 
@@ -60,25 +54,28 @@ void FileNameDialog::setUpWindow(const Captions &captions)
 
 void FileNameDialog::createLabels(const Captions &captions)
 {
-    m_label2 = createLabel(QStringLiteral("Label2"), captions.upperLabel, UpperLabelGeometry);
-    m_label1 = createLabel(QStringLiteral("Label1"), captions.lowerLabel, LowerLabelGeometry);
+    m_label2 = Look::createLabel(this, QStringLiteral("Label2"), captions.upperLabel,
+                                 UpperLabelGeometry, TextPointSize);
+    m_label1 = Look::createLabel(this, QStringLiteral("Label1"), captions.lowerLabel,
+                                 LowerLabelGeometry, TextPointSize);
     // Each caption was fitted on its own; the column shows them alike.
     Look::useSmallestFont({m_label2, m_label1});
 }
 
 void FileNameDialog::createFields(const Captions &captions)
 {
-    m_upperField = createField(captions.upperField, captions.upperLabel, true, UpperFieldGeometry);
-    m_lowerField = createField(captions.lowerField, captions.lowerLabel, false, LowerFieldGeometry);
-    m_label2->setBuddy(m_upperField);
-    m_label1->setBuddy(m_lowerField);
+    m_upperField = Look::createField(this, captions.upperField, m_label2, true, UpperFieldGeometry,
+                                     TextPointSize);
+    m_lowerField = Look::createField(this, captions.lowerField, m_label1, false, LowerFieldGeometry,
+                                     TextPointSize);
 }
 
 void FileNameDialog::createButtons()
 {
-    m_cmdOK = createButton(QStringLiteral("cmdOK"), QStringLiteral("&Ok"), OkGeometry);
-    m_cmdCancel =
-        createButton(QStringLiteral("cmdCancel"), QStringLiteral("ab&brechen"), CancelGeometry);
+    m_cmdOK = Look::createButton(this, QStringLiteral("cmdOK"), QStringLiteral("&Ok"), OkGeometry,
+                                 ButtonPointSize);
+    m_cmdCancel = Look::createButton(this, QStringLiteral("cmdCancel"),
+                                     QStringLiteral("ab&brechen"), CancelGeometry, ButtonPointSize);
     Look::useSmallestFont({m_cmdOK, m_cmdCancel});
     m_cmdOK->setDefault(true);
     connect(m_cmdOK, &QPushButton::clicked, this, &FileNameDialog::onOkClicked);
@@ -90,41 +87,6 @@ void FileNameDialog::arrangeTabOrder()
     QWidget::setTabOrder(m_lowerField, m_cmdOK);
     QWidget::setTabOrder(m_cmdOK, m_cmdCancel);
     QWidget::setTabOrder(m_cmdCancel, m_upperField);
-}
-
-QLabel *FileNameDialog::createLabel(const QString &objectName, const QString &caption,
-                                    const QRect &geometry)
-{
-    auto *label = new QLabel(caption, this);
-    label->setObjectName(objectName);
-    label->setGeometry(geometry);
-    label->setFont(Look::fittedFont(caption, geometry.size(), TextPointSize));
-    Look::styleLabel(label, Look::labelText());
-    return label;
-}
-
-QLineEdit *FileNameDialog::createField(const QString &objectName, const QString &accessibleName,
-                                       bool readOnly, const QRect &geometry)
-{
-    auto *field = new QLineEdit(this);
-    field->setObjectName(objectName);
-    field->setGeometry(geometry);
-    field->setReadOnly(readOnly);
-    field->setAccessibleName(withoutAccessMark(accessibleName));
-    field->setFont(Look::fittedFont(QString(), Look::fieldTextBox(field), TextPointSize));
-    Look::styleField(field);
-    return field;
-}
-
-QPushButton *FileNameDialog::createButton(const QString &objectName, const QString &caption,
-                                          const QRect &geometry)
-{
-    auto *button = new QPushButton(caption, this);
-    button->setObjectName(objectName);
-    button->setGeometry(geometry);
-    button->setAccessibleName(withoutAccessMark(caption));
-    button->setFont(Look::fittedFont(caption, Look::buttonTextBox(button), ButtonPointSize));
-    return button;
 }
 
 QString FileNameDialog::upperText() const

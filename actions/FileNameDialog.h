@@ -53,12 +53,6 @@ private:
     void createButtons();
     void arrangeTabOrder();
 
-    QLabel *createLabel(const QString &objectName, const QString &caption, const QRect &geometry);
-    QLineEdit *createField(const QString &objectName, const QString &accessibleName, bool readOnly,
-                           const QRect &geometry);
-    QPushButton *createButton(const QString &objectName, const QString &caption,
-                              const QRect &geometry);
-
     void onOkClicked();
     void onCancelClicked();
 

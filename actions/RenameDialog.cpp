@@ -1,8 +1,8 @@
 #include "RenameDialog.h"
 
+#include "FailureBox.h"
 #include "FileListAccess.h"
 #include "RenameSave.h"
-#include "Text.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ QString RenameDialog::act()
     // The folder the main window shows now, which may have changed since the dialog opened.
     const std::error_code error = renameSave(files().fileListFolder(), upperText(), lowerText());
     if (error)
-        return QString::fromStdU32String(grevmir::systemErrorText(error));
+        return FailureBox::describe(error);
     files().refreshFileList();
     files().clearSummary();
     return {};

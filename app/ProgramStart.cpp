@@ -3,7 +3,6 @@
 #include "FailureBox.h"
 #include "MainWindow.h"
 #include "ProgramVersion.h"
-#include "Text.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -29,9 +28,6 @@ void ProgramStart::start()
     load();
     m_window->show();
     m_window->activateWindow();
-    // The file list comes first in the tab order; the window starts there.
-    if (QWidget *first = m_window->findChild<QWidget *>(QStringLiteral("File1")))
-        first->setFocus(Qt::OtherFocusReason);
 }
 
 void ProgramStart::load()
@@ -49,8 +45,7 @@ void ProgramStart::onLeaveRequested()
         return;
     const std::error_code error = m_memory.write(m_window->folderListFolder());
     if (error)
-        FailureBox::show(m_window.get(),
-                         QString::fromStdU32String(grevmir::systemErrorText(error)));
+        FailureBox::show(m_window.get(), error);
     endProgram();
 }
 

@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 #include "ExecutableFolder.h"
+#include "FileRead.h"
 #include "MapTable.h"
 #include "SaveRecord.h"
 #include "SaveSummary.h"
@@ -9,10 +10,7 @@
 #include "SummaryPrinter.h"
 #include "Utf8Output.h"
 
-#include <cerrno>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 namespace {
 
@@ -32,26 +30,14 @@ grevmir::Text pathText(const std::filesystem::path &path)
 // as played on an unknown map.
 bool loadExplicitMapTable(const std::filesystem::path &file, grevmir::MapTable &table)
 {
-    std::ostringstream content;
-    std::error_code error;
-    // A folder opens as a stream on Linux and then reads as empty.
-    if (std::filesystem::is_directory(file, error)) {
-        error = std::make_error_code(std::errc::is_a_directory);
-    } else {
-        error.clear();
-        errno = 0;
-        std::ifstream in(file, std::ios::binary);
-        if (!in)
-            error = std::error_code(errno != 0 ? errno : EIO, std::generic_category());
-        else
-            content << in.rdbuf();
-    }
+    std::string content;
+    const std::error_code error = grevmir::readWholeFile(file, content);
     if (error) {
         std::cerr << "grevmir-savinfo: " << grevmir::toUtf8(pathText(file)) << ": "
                   << grevmir::toUtf8(grevmir::systemErrorText(error)) << '\n';
         return false;
     }
-    table = grevmir::parseMapTable(content.str());
+    table = grevmir::parseMapTable(content);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "FailureBox.h"
 
+#include "Text.h"
+
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -16,6 +18,16 @@ void FailureBox::show(QWidget *parent, const QString &text)
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.exec();
+}
+
+void FailureBox::show(QWidget *parent, const std::error_code &error)
+{
+    show(parent, describe(error));
+}
+
+QString FailureBox::describe(const std::error_code &error)
+{
+    return QString::fromStdU32String(grevmir::systemErrorText(error));
 }
 
 bool FailureBox::ask(QWidget *parent, const QString &title, const QString &text)

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <system_error>
+
 class QWidget;
 
 // The program's message boxes, in German whatever the locale.
@@ -10,6 +12,10 @@ class FailureBox
 public:
     // The failure box: the platform's text, one "OK" button, no icon, titled "Grevmir PBM Tool".
     static void show(QWidget *parent, const QString &text);
+    // The failure box for a system error.
+    static void show(QWidget *parent, const std::error_code &error);
+    // The platform's own description of a system error, as the failure box shows it.
+    static QString describe(const std::error_code &error);
 
     // A question with "&Ja" and "&Nein", a question-mark icon, "&Nein" the default. True for Ja.
     static bool ask(QWidget *parent, const QString &title, const QString &text);

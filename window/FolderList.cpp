@@ -1,7 +1,6 @@
 #include "FolderList.h"
 
 #include "FailureBox.h"
-#include "Text.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -37,11 +36,6 @@ QString shownName(const QString &path)
 {
     const QString name = QFileInfo(path).fileName();
     return name.isEmpty() ? QDir::toNativeSeparators(path) : name;
-}
-
-QString failureText(const std::error_code &error)
-{
-    return QString::fromStdU32String(grevmir::systemErrorText(error));
 }
 
 } // namespace
@@ -133,7 +127,7 @@ void FolderList::openHighlighted()
         return;
     const std::error_code error = open(item->data(0, PathRole).toString());
     if (error)
-        FailureBox::show(this, failureText(error));
+        FailureBox::show(this, error);
 }
 
 void FolderList::mouseDoubleClickEvent(QMouseEvent *event)

@@ -35,15 +35,6 @@ QString pickFamily()
     return QFont().family();
 }
 
-QString withoutAccessMarks(QString caption)
-{
-    // "&&" shows one ampersand; a single '&' only marks the access key.
-    caption.replace(QLatin1String("&&"), QString(QChar(0x1)));
-    caption.remove(QLatin1Char('&'));
-    caption.replace(QChar(0x1), QLatin1Char('&'));
-    return caption;
-}
-
 // Widgets measure in whole pixels, painting in fractions: the text must fit in both.
 bool fitsAt(QFont &font, qreal size, const QString &shown, const QSize &box)
 {
@@ -101,6 +92,15 @@ bool Look::usesFallback()
     return family() != QLatin1String(PreferredFamily);
 }
 
+QString Look::shownCaption(const QString &caption)
+{
+    QString shown = caption;
+    shown.replace(QLatin1String("&&"), QString(QChar(0x1)));
+    shown.remove(QLatin1Char('&'));
+    shown.replace(QChar(0x1), QLatin1Char('&'));
+    return shown;
+}
+
 QFont Look::fittedFont(const QString &caption, const QSize &box, qreal pointSize, bool bold)
 {
     QFont font(family());
@@ -108,7 +108,7 @@ QFont Look::fittedFont(const QString &caption, const QSize &box, qreal pointSize
     // Every window of a run asks the same questions; measuring is the costly part of building one.
     using Key = std::tuple<QString, QString, int, int, qreal, bool, qreal>;
     static std::map<Key, qreal> fitted;
-    const QString shown = withoutAccessMarks(caption);
+    const QString shown = shownCaption(caption);
     const qreal dpi = QGuiApplication::primaryScreen()
                           ? QGuiApplication::primaryScreen()->logicalDotsPerInchY()
                           : 0.0;
@@ -148,6 +148,42 @@ void Look::useSmallestFont(const QList<QWidget *> &widgets)
         font.setPointSizeF(smallest.pointSizeF());
         widget->setFont(font);
     }
+}
+
+QLabel *Look::createLabel(QWidget *parent, const QString &objectName, const QString &caption,
+                          const QRect &geometry, qreal pointSize)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(objectName);
+    label->setGeometry(geometry);
+    styleLabel(label, labelText());
+    label->setFont(fittedFont(caption, geometry.size(), pointSize));
+    return label;
+}
+
+QLineEdit *Look::createField(QWidget *parent, const QString &objectName, QLabel *label,
+                             bool readOnly, const QRect &geometry, qreal pointSize)
+{
+    auto *field = new QLineEdit(parent);
+    field->setObjectName(objectName);
+    field->setGeometry(geometry);
+    field->setReadOnly(readOnly);
+    styleField(field);
+    field->setFont(fittedFont(QString(), fieldTextBox(field), pointSize));
+    field->setAccessibleName(shownCaption(label->text()));
+    label->setBuddy(field);
+    return field;
+}
+
+QPushButton *Look::createButton(QWidget *parent, const QString &objectName, const QString &caption,
+                                const QRect &geometry, qreal pointSize)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(objectName);
+    button->setGeometry(geometry);
+    button->setFont(fittedFont(caption, buttonTextBox(button), pointSize));
+    button->setAccessibleName(shownCaption(caption));
+    return button;
 }
 
 void Look::styleField(QWidget *widget)

@@ -9,6 +9,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRect;
 class QWidget;
 
 // The program's shared look: black fields with green text, silver labels and the Haettenschweiler
@@ -25,6 +26,9 @@ public:
     static QString family();
     static bool usesFallback();
 
+    // A caption as it shows: a single '&' marks the access key and is not shown, "&&" shows one.
+    static QString shownCaption(const QString &caption);
+
     // The font at pointSize, or the largest smaller size at which caption (an '&' marks an access
     // key and is not shown) fits a control of the given size.
     static QFont fittedFont(const QString &caption, const QSize &box, qreal pointSize,
@@ -39,6 +43,17 @@ public:
     // Gives every widget the smallest of their fonts, so that controls of one kind (the labels
     // of a column) look alike although each caption was fitted on its own.
     static void useSmallestFont(const QList<QWidget *> &widgets);
+
+    // The controls of the program's windows, each at its place with its object name, fitted font
+    // and colours. A field is its label's buddy and is named after the label for screen readers;
+    // a button is named by its caption.
+    static QLabel *createLabel(QWidget *parent, const QString &objectName, const QString &caption,
+                               const QRect &geometry, qreal pointSize);
+    static QLineEdit *createField(QWidget *parent, const QString &objectName, QLabel *label,
+                                  bool readOnly, const QRect &geometry, qreal pointSize);
+    static QPushButton *createButton(QWidget *parent, const QString &objectName,
+                                     const QString &caption, const QRect &geometry,
+                                     qreal pointSize);
 
     // Black background, green text; for text fields and lists.
     static void styleField(QWidget *widget);

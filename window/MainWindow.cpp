@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "Art.h"
 #include "DeleteAction.h"
 #include "DriveList.h"
 #include "FailureBox.h"
@@ -32,8 +33,6 @@
 namespace {
 
 const char *const WindowTitle = "Grevmir PBM Tool";
-const char *const BackgroundPicture = ":/grevmir/background.png";
-const char *const WindowIcon = ":/grevmir/icon.png";
 const char *const SaveExtension = ".sav";
 
 const qreal TextPointSize = 14.25;
@@ -41,18 +40,10 @@ const qreal ListPointSize = 12.0;
 const qreal ButtonPointSize = 12.0;
 const qreal VersionPointSize = 9.0;
 
-// Shown where the background picture is missing, dark like the picture.
-const QColor PlainBackground(40, 40, 36);
-
 // Positions and sizes are laid out in twips, 15 to a logical pixel.
 QRect twips(int left, int top, int width, int height)
 {
     return QRect(left / 15, top / 15, width / 15, height / 15);
-}
-
-QString withoutAccessMark(QString caption)
-{
-    return caption.remove(QLatin1Char('&'));
 }
 
 QString shown(const grevmir::Text &text)
@@ -150,10 +141,7 @@ void MainWindow::showEvent(QShowEvent *event)
 void MainWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (m_background.isNull())
-        painter.fillRect(rect(), PlainBackground);
-    else
-        painter.drawPixmap(QPoint(0, 0), m_background);
+    painter.drawPixmap(QPoint(0, 0), m_background);
 }
 
 void MainWindow::setUpWindow()
@@ -170,12 +158,12 @@ void MainWindow::setUpWindow()
     // The program gives every window its icon; a window made without that still has one, read
     // once per run.
     if (QGuiApplication::windowIcon().isNull()) {
-        static const QIcon own(QString::fromLatin1(WindowIcon));
+        static const QIcon own = Art::icon();
         setWindowIcon(own);
     }
     // Qt picks background@2x.png by itself on a high-DPI screen; QPixmap keeps what it decoded
     // in its cache for the next window.
-    m_background = QPixmap(QString::fromLatin1(BackgroundPicture));
+    m_background = QPixmap(Art::backgroundPath());
 }
 
 void MainWindow::openStartFolderIfPending() const
@@ -191,7 +179,8 @@ void MainWindow::openStartFolderIfPending() const
 void MainWindow::createTitle()
 {
     m_label1 =
-        createLabel("Label1", QStringLiteral("Grevmir Spielstände"), twips(2760, 120, 4215, 375));
+        Look::createLabel(this, QStringLiteral("Label1"), QStringLiteral("Grevmir Spielstände"),
+                          twips(2760, 120, 4215, 375), TextPointSize);
     m_label1->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     m_label1->setFont(
         Look::fittedFont(m_label1->text(), m_label1->size(), TextPointSize, /*bold=*/true));
@@ -199,14 +188,15 @@ void MainWindow::createTitle()
 
 void MainWindow::createFileLists()
 {
-    m_lblDatei = createLabel("lblDatei", QStringLiteral("&Datei:"), twips(720, 840, 495, 375));
+    m_lblDatei = Look::createLabel(this, QStringLiteral("lblDatei"), QStringLiteral("&Datei:"),
+                                   twips(720, 840, 495, 375), TextPointSize);
 
     m_file1 = new FileList(QString::fromLatin1(SaveExtension), this);
     m_file1->setObjectName(QStringLiteral("File1"));
     m_file1->setGeometry(twips(1320, 840, 2055, 2610));
     m_file1->setFont(Look::fittedFont(QString(), m_file1->size(), ListPointSize));
     Look::styleField(m_file1);
-    m_file1->setAccessibleName(withoutAccessMark(m_lblDatei->text()));
+    m_file1->setAccessibleName(Look::shownCaption(m_lblDatei->text()));
     m_lblDatei->setBuddy(m_file1);
 
     m_dir1 = new FolderList(this);
@@ -226,41 +216,51 @@ void MainWindow::createFileLists()
 
 void MainWindow::createSummary()
 {
-    m_label2 = createLabel("Label2", QStringLiteral("Beschreibung:"), twips(3960, 840, 1455, 375));
-    m_txtSpiel = createField("txtSpiel", m_label2, twips(5640, 840, 3015, 435));
+    m_label2 = Look::createLabel(this, QStringLiteral("Label2"), QStringLiteral("Beschreibung:"),
+                                 twips(3960, 840, 1455, 375), TextPointSize);
+    m_txtSpiel = Look::createField(this, QStringLiteral("txtSpiel"), m_label2, true,
+                                   twips(5640, 840, 3015, 435), TextPointSize);
 
-    m_label7 = createLabel("Label7", QStringLiteral("Karte:"), twips(3960, 1440, 1455, 375));
-    m_txtKarte = createField("txtKarte", m_label7, twips(5640, 1440, 3015, 435));
+    m_label7 = Look::createLabel(this, QStringLiteral("Label7"), QStringLiteral("Karte:"),
+                                 twips(3960, 1440, 1455, 375), TextPointSize);
+    m_txtKarte = Look::createField(this, QStringLiteral("txtKarte"), m_label7, true,
+                                   twips(5640, 1440, 3015, 435), TextPointSize);
 
-    m_label3 = createLabel("Label3", QStringLiteral("Mitspieler:"), twips(3960, 2040, 1455, 375));
+    m_label3 = Look::createLabel(this, QStringLiteral("Label3"), QStringLiteral("Mitspieler:"),
+                                 twips(3960, 2040, 1455, 375), TextPointSize);
     m_lstSpieler = new QListWidget(this);
     m_lstSpieler->setObjectName(QStringLiteral("lstSpieler"));
     m_lstSpieler->setGeometry(twips(5640, 2040, 3015, 1320));
     m_lstSpieler->setUniformItemSizes(true);
     Look::styleField(m_lstSpieler);
-    m_lstSpieler->setAccessibleName(withoutAccessMark(m_label3->text()));
+    m_lstSpieler->setAccessibleName(Look::shownCaption(m_label3->text()));
     m_label3->setBuddy(m_lstSpieler);
     fitPlayerListFont();
 
-    m_label5 =
-        createLabel("Label5", QStringLiteral("Zuletzt gezogen:"), twips(3960, 3600, 1575, 375));
-    m_txtLast = createField("txtLast", m_label5, twips(5640, 3600, 3015, 435));
+    m_label5 = Look::createLabel(this, QStringLiteral("Label5"), QStringLiteral("Zuletzt gezogen:"),
+                                 twips(3960, 3600, 1575, 375), TextPointSize);
+    m_txtLast = Look::createField(this, QStringLiteral("txtLast"), m_label5, true,
+                                  twips(5640, 3600, 3015, 435), TextPointSize);
 
-    m_label4 = createLabel("Label4", QStringLiteral("Runde:"), twips(3960, 4200, 1455, 375));
-    m_txtRunde = createField("txtRunde", m_label4, twips(5640, 4200, 495, 435));
+    m_label4 = Look::createLabel(this, QStringLiteral("Label4"), QStringLiteral("Runde:"),
+                                 twips(3960, 4200, 1455, 375), TextPointSize);
+    m_txtRunde = Look::createField(this, QStringLiteral("txtRunde"), m_label4, true,
+                                   twips(5640, 4200, 495, 435), TextPointSize);
 
     Look::useSmallestFont({m_lblDatei, m_label2, m_label7, m_label3, m_label5, m_label4});
 }
 
 void MainWindow::createButtons()
 {
-    m_cmdZip =
-        createButton("cmdZip", QStringLiteral("Datei &zippen"), twips(6480, 4320, 2175, 375));
-    m_cmdDelete =
-        createButton("cmdDelete", QStringLiteral("&löschen"), twips(6480, 4800, 2175, 375));
+    m_cmdZip = Look::createButton(this, QStringLiteral("cmdZip"), QStringLiteral("Datei &zippen"),
+                                  twips(6480, 4320, 2175, 375), ButtonPointSize);
+    m_cmdDelete = Look::createButton(this, QStringLiteral("cmdDelete"), QStringLiteral("&löschen"),
+                                     twips(6480, 4800, 2175, 375), ButtonPointSize);
     m_cmdRename =
-        createButton("cmdRename", QStringLiteral("&umbenennen"), twips(6480, 5280, 2175, 375));
-    m_cmdEnde = createButton("cmdEnde", QStringLiteral("be&enden"), twips(6480, 5760, 2175, 375));
+        Look::createButton(this, QStringLiteral("cmdRename"), QStringLiteral("&umbenennen"),
+                           twips(6480, 5280, 2175, 375), ButtonPointSize);
+    m_cmdEnde = Look::createButton(this, QStringLiteral("cmdEnde"), QStringLiteral("be&enden"),
+                                   twips(6480, 5760, 2175, 375), ButtonPointSize);
     Look::useSmallestFont({m_cmdZip, m_cmdDelete, m_cmdRename, m_cmdEnde});
 }
 
@@ -298,41 +298,6 @@ void MainWindow::connectHandlers()
     connect(escape, &QShortcut::activated, this, &MainWindow::onEscape);
 }
 
-QLabel *MainWindow::createLabel(const char *name, const QString &caption, const QRect &geometry)
-{
-    auto *label = new QLabel(caption, this);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(geometry);
-    Look::styleLabel(label, Look::labelText());
-    label->setFont(Look::fittedFont(caption, geometry.size(), TextPointSize));
-    return label;
-}
-
-QLineEdit *MainWindow::createField(const char *name, QLabel *label, const QRect &geometry)
-{
-    auto *field = new QLineEdit(this);
-    field->setObjectName(QString::fromLatin1(name));
-    field->setGeometry(geometry);
-    field->setReadOnly(true);
-    Look::styleField(field);
-    field->setFont(Look::fittedFont(QString(), Look::fieldTextBox(field), TextPointSize));
-    field->setAccessibleName(withoutAccessMark(label->text()));
-    label->setBuddy(field);
-    return field;
-}
-
-QPushButton *MainWindow::createButton(const char *name, const QString &caption,
-                                      const QRect &geometry)
-{
-    auto *button = new QPushButton(caption, this);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(geometry);
-    button->setAutoDefault(false);
-    button->setFont(Look::fittedFont(caption, Look::buttonTextBox(button), ButtonPointSize));
-    button->setAccessibleName(withoutAccessMark(caption));
-    return button;
-}
-
 void MainWindow::fitPlayerListFont()
 {
     // All four players must show without scrolling. The answer depends only on the face, the
@@ -366,7 +331,7 @@ void MainWindow::onDrive1Change()
     const QString target = m_drive1->volumeRootOf(start) == root ? start : root;
     const std::error_code error = m_dir1->open(target);
     if (error) {
-        FailureBox::show(this, QString::fromStdU32String(grevmir::systemErrorText(error)));
+        FailureBox::show(this, error);
         m_drive1->showVolumeOf(m_dir1->folder());
     }
 }
@@ -417,8 +382,7 @@ void MainWindow::onZipClick()
 
 void MainWindow::onDeleteClick()
 {
-    if (m_file1->selectedFileName().isEmpty())
-        return;
+    // Without a selected save it does nothing.
     DeleteAction::run(this, *this);
 }
 

@@ -58,9 +58,6 @@ private:
     void createVersionLabel();
     void arrangeTabOrder();
     void connectHandlers();
-    QLabel *createLabel(const char *name, const QString &caption, const QRect &geometry);
-    QLineEdit *createField(const char *name, QLabel *label, const QRect &geometry);
-    QPushButton *createButton(const char *name, const QString &caption, const QRect &geometry);
     void fitPlayerListFont();
     void openStartFolderIfPending() const;
 
