@@ -30,6 +30,12 @@ QString separators()
     return QStringLiteral("\\/");
 }
 
+// Hidden is an attribute here, which a rename does not set.
+bool hiddenByName(const QString &)
+{
+    return false;
+}
+
 std::error_code lastError()
 {
     return std::error_code(static_cast<int>(GetLastError()), std::system_category());
@@ -55,6 +61,12 @@ std::error_code renameWithoutReplacing(const QString &from, const QString &to)
 QString separators()
 {
     return QStringLiteral("/");
+}
+
+// The file list leaves out dot files, so such a name would make the save vanish from view.
+bool hiddenByName(const QString &name)
+{
+    return name.startsWith(QLatin1Char('.'));
 }
 
 std::error_code lastError()
@@ -125,7 +137,7 @@ std::error_code renameWithoutReplacing(const QString &from, const QString &to)
 
 bool isPlainName(const QString &name)
 {
-    if (name.isEmpty())
+    if (name.isEmpty() || hiddenByName(name))
         return false;
     for (QChar separator : separators()) {
         if (name.contains(separator))

@@ -1,14 +1,18 @@
 #include "FolderMemory.h"
 
+#include "FileRead.h"
 #include "FileReplacer.h"
 
 #include <QDir>
 #include <QFile>
 
+#include <filesystem>
+#include <string>
+
 namespace {
 
-// Far above any real path; a huge file is not read whole just to find its first line.
-constexpr qint64 LongestLine = 64 * 1024;
+// Far above any real path; a huge or endless file is not read whole just to find its first line.
+constexpr std::size_t LongestFile = 64 * 1024;
 
 } // namespace
 
@@ -24,10 +28,14 @@ QString FolderMemory::filePath() const
 
 QString FolderMemory::read() const
 {
-    QFile file(m_filePath);
-    if (!file.open(QIODevice::ReadOnly))
+    // A FIFO or a device in its place counts as no file at all, and never makes the start wait.
+    std::string bytes;
+    if (grevmir::readFileUpTo(std::filesystem::path(m_filePath.toStdU16String()), LongestFile,
+                              bytes))
         return {};
-    QByteArray line = file.readLine(LongestLine);
+    QByteArray line = QByteArray::fromStdString(bytes);
+    if (const qsizetype end = line.indexOf('\n'); end >= 0)
+        line.truncate(end + 1);
     if (line.endsWith('\n'))
         line.chop(1);
     if (line.endsWith('\r'))

@@ -1,5 +1,7 @@
 #include "FileRead.h"
 
+#include <algorithm>
+
 #ifdef _WIN32
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -15,6 +17,13 @@
 namespace grevmir {
 
 namespace {
+
+class FileReadCategory : public std::error_category
+{
+public:
+    const char *name() const noexcept override { return "grevmir.file"; }
+    std::string message(int) const override { return "not a regular file"; }
+};
 
 // What a file with no known size is read in; a Maps.txt of 100 pairs fits.
 constexpr std::size_t FirstChunk = 16 * 1024;
@@ -36,7 +45,14 @@ std::error_code openFile(const std::filesystem::path &path, Handle &handle)
     handle = CreateFileW(path.c_str(), GENERIC_READ,
                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                          OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-    return handle == INVALID_HANDLE_VALUE ? lastError() : std::error_code{};
+    if (handle == INVALID_HANDLE_VALUE)
+        return lastError();
+    // A named pipe or a device opens like a file but may wait for its other end.
+    if (GetFileType(handle) != FILE_TYPE_DISK) {
+        CloseHandle(handle);
+        return notRegularFileError();
+    }
+    return {};
 }
 
 void closeFile(Handle handle)
@@ -78,12 +94,25 @@ std::error_code lastError()
     return {errno, std::system_category()};
 }
 
+// O_NONBLOCK keeps the open of a FIFO from waiting for a writer; a regular file reads as usual.
 std::error_code openFile(const std::filesystem::path &path, Handle &handle)
 {
     do {
-        handle = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        handle = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     } while (handle < 0 && errno == EINTR);
-    return handle < 0 ? lastError() : std::error_code{};
+    if (handle < 0)
+        return lastError();
+    struct stat info;
+    std::error_code error;
+    if (::fstat(handle, &info) != 0)
+        error = lastError();
+    else if (S_ISDIR(info.st_mode))
+        error = std::error_code(EISDIR, std::system_category());
+    else if (!S_ISREG(info.st_mode))
+        error = notRegularFileError();
+    if (error)
+        ::close(handle);
+    return error;
 }
 
 void closeFile(Handle handle)
@@ -94,7 +123,7 @@ void closeFile(Handle handle)
 std::size_t sizeHint(Handle handle)
 {
     struct stat info;
-    if (::fstat(handle, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0)
+    if (::fstat(handle, &info) != 0 || info.st_size < 0)
         return 0;
     return static_cast<std::size_t>(info.st_size);
 }
@@ -122,6 +151,12 @@ std::error_code readFully(Handle handle, char *buffer, std::size_t capacity, std
 
 } // namespace
 
+std::error_code notRegularFileError()
+{
+    static const FileReadCategory category;
+    return {1, category};
+}
+
 std::error_code readFileStart(const std::filesystem::path &path, char *buffer, std::size_t capacity,
                               std::size_t &got)
 {
@@ -134,7 +169,7 @@ std::error_code readFileStart(const std::filesystem::path &path, char *buffer, s
     return error;
 }
 
-std::error_code readWholeFile(const std::filesystem::path &path, std::string &out)
+std::error_code readFileUpTo(const std::filesystem::path &path, std::size_t limit, std::string &out)
 {
     out.clear();
     Handle handle{};
@@ -143,7 +178,7 @@ std::error_code readWholeFile(const std::filesystem::path &path, std::string &ou
 
     // One byte more than the known size, so that the first read already meets the end.
     const std::size_t hint = sizeHint(handle);
-    std::size_t capacity = hint > 0 ? hint + 1 : FirstChunk;
+    std::size_t capacity = std::min(limit, hint > 0 ? hint + 1 : FirstChunk);
     std::size_t total = 0;
     std::error_code error;
     for (;;) {
@@ -151,9 +186,10 @@ std::error_code readWholeFile(const std::filesystem::path &path, std::string &ou
         std::size_t got = 0;
         error = readFully(handle, out.data() + total, capacity - total, got);
         total += got;
-        if (error || total < capacity)
+        if (error || total < capacity || capacity == limit)
             break;
-        capacity *= 2; // the file grew while it was read, or its size was unknown
+        // The file grew while it was read, or its size was unknown.
+        capacity = capacity > limit / 2 ? limit : capacity * 2;
     }
     closeFile(handle);
     // On a failure part-way what came before it is still handed back.

@@ -60,7 +60,7 @@ template <typename Use> auto withMapsFile(const std::filesystem::path &programFo
         return use(std::string_view(buffer.data(), got));
 
     std::string bytes;
-    (void)readWholeFile(path, bytes);
+    (void)readFileUpTo(path, MapTable::FileLimit, bytes);
     return use(std::string_view(bytes));
 }
 

@@ -19,6 +19,8 @@ struct MapEntry
 struct MapTable
 {
     static constexpr std::size_t Capacity = 100;
+    // Bytes of Maps.txt read at most: 100 pairs need far less, and an endless file costs no more.
+    static constexpr std::size_t FileLimit = 1024 * 1024;
     std::array<MapEntry, Capacity> entries;
     std::size_t filled = 0; // how many entries the file filled
 };

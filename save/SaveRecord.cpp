@@ -54,6 +54,9 @@ Text readFailureText(const SaveReadResult &result, const Text &fileName)
 {
     switch (result.status) {
     case SaveReadStatus::CannotOpen:
+        // The system has no text of its own for a FIFO or a device where a file was expected.
+        if (result.error == notRegularFileError())
+            return U"Die Datei " + fileName + U" ist keine gew\u00F6hnliche Datei.";
         return systemErrorText(result.error);
     case SaveReadStatus::TooShort:
         return U"Die Datei " + fileName + U" ist kein vollst\u00E4ndiger Spielstand.";

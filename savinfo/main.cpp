@@ -10,6 +10,8 @@
 #include "SummaryPrinter.h"
 #include "Utf8Output.h"
 
+#include <cerrno>
+#include <clocale>
 #include <iostream>
 
 namespace {
@@ -31,7 +33,8 @@ grevmir::Text pathText(const std::filesystem::path &path)
 bool loadExplicitMapTable(const std::filesystem::path &file, grevmir::MapTable &table)
 {
     std::string content;
-    const std::error_code error = grevmir::readWholeFile(file, content);
+    const std::error_code error =
+        grevmir::readFileUpTo(file, grevmir::MapTable::FileLimit, content);
     if (error) {
         std::cerr << "grevmir-savinfo: " << grevmir::toUtf8(pathText(file)) << ": "
                   << grevmir::toUtf8(grevmir::systemErrorText(error)) << '\n';
@@ -41,10 +44,28 @@ bool loadExplicitMapTable(const std::filesystem::path &file, grevmir::MapTable &
     return true;
 }
 
+// Each save's summary is flushed before the next save is read, so a failure later loses none of
+// it; a failed write (a full disk, a closed pipe) is reported instead of passing for success.
+bool flushed(std::ostream &out)
+{
+    errno = 0;
+    out.flush();
+    if (out)
+        return true;
+    const int cause = errno != 0 ? errno : EIO;
+    std::cerr << "grevmir-savinfo: Ausgabe fehlgeschlagen: "
+              << grevmir::toUtf8(
+                     grevmir::systemErrorText(std::error_code(cause, std::generic_category())))
+              << '\n';
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    // The system's error texts come in the user's language, as in the program.
+    std::setlocale(LC_ALL, "");
     useUtf8Output();
     const SavinfoOptions options = SavinfoOptions::parse(commandLineArguments(argc, argv));
     if (!options.error().empty()) {
@@ -77,7 +98,11 @@ int main(int argc, char **argv)
                                  grevmir::readFailureText(result, pathText(file.filename())));
             allRead = false;
         }
+        if (!flushed(std::cout))
+            return 1;
     }
     printer.finish();
+    if (!flushed(std::cout))
+        return 1;
     return allRead ? 0 : 1;
 }

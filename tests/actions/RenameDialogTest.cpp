@@ -187,8 +187,10 @@ void RenameDialogTest::refusedNameKeepsDialogAndInput_data()
     QTest::newRow("old file gone")
         << "x.sav"
         << "fehlt.sav" << SystemText::of(std::errc::no_such_file_or_directory);
-    QTest::newRow("onto the folder itself")
-        << "." << OldName << SystemText::of(std::errc::file_exists);
+    // The file list hides dot files: the save would vanish from view.
+    QTest::newRow("the proposal as it stands") << ".sav" << OldName << invalid;
+    QTest::newRow("a dot file") << ".runde2.sav" << OldName << invalid;
+    QTest::newRow("onto the folder itself") << "." << OldName << invalid;
 }
 
 void RenameDialogTest::refusedNameKeepsDialogAndInput()
@@ -207,6 +209,8 @@ void RenameDialogTest::refusedNameKeepsDialogAndInput()
     QCOMPARE(answer.first().text, expected);
     QCOMPARE(m_folder->read(OldName), SaveFolder::saveBytes('a'));
     QVERIFY(!m_folder->exists(QStringLiteral("sub/x.sav")));
+    if (newName.startsWith(QLatin1Char('.')) && newName != QLatin1String("."))
+        QVERIFY(!m_folder->exists(newName));
     if (newName == QLatin1String("../x.sav"))
         QVERIFY(!m_folder->exists(newName));
     QVERIFY(m_dialog->isVisible());

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <memory>
 
@@ -31,6 +33,9 @@ private slots:
     void readsFirstLine();
     void readsNothingWithoutFile();
     void readsNothingFromFolderInItsPlace();
+    void readsNothingFromOddFileInItsPlace_data();
+    void readsNothingFromOddFileInItsPlace();
+    void readsOnlyTheStartOfAHugeFile();
 
     void writesFolderAndCrLf_data();
     void writesFolderAndCrLf();
@@ -96,6 +101,33 @@ void FolderMemoryTest::readsNothingFromFolderInItsPlace()
 {
     QVERIFY(QDir(m_program->path()).mkdir(QStringLiteral("Path.txt")));
     QCOMPARE(FolderMemory(m_program->path()).read(), QString());
+}
+
+void FolderMemoryTest::readsNothingFromOddFileInItsPlace_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << QStringLiteral("fifo");
+    QTest::newRow("link to an endless device") << QStringLiteral("/dev/zero");
+    QTest::newRow("link to a device") << QStringLiteral("/dev/null");
+}
+
+void FolderMemoryTest::readsNothingFromOddFileInItsPlace()
+{
+    // A FIFO without a writer would keep the window from ever appearing.
+    QFETCH(QString, kind);
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(m_pathTxt).constData(), 0644), 0);
+    else
+        QVERIFY(QFile::link(kind, m_pathTxt));
+    QCOMPARE(FolderMemory(m_program->path()).read(), QString());
+}
+
+void FolderMemoryTest::readsOnlyTheStartOfAHugeFile()
+{
+    QVERIFY(FileBytes::write(m_pathTxt, "/spiele/grevmir\r\n"));
+    // Sparse, so it costs no disk space; a reading of all of it would take minutes.
+    QVERIFY(QFile::resize(m_pathTxt, qint64(8) << 30));
+    QCOMPARE(FolderMemory(m_program->path()).read(), QStringLiteral("/spiele/grevmir"));
 }
 
 void FolderMemoryTest::writesFolderAndCrLf_data()

@@ -125,13 +125,15 @@ int run(const std::filesystem::path &program, const std::vector<std::filesystem:
 
 ProgramOutput runProgram(const std::filesystem::path &program,
                          const std::vector<std::filesystem::path> &arguments,
-                         const std::filesystem::path &scratch)
+                         const std::filesystem::path &scratch,
+                         const std::filesystem::path &outputTarget)
 {
-    const auto outFile = scratch / "stdout.txt";
+    const auto outFile = outputTarget.empty() ? scratch / "stdout.txt" : outputTarget;
     const auto errFile = scratch / "stderr.txt";
     ProgramOutput output;
     output.exitCode = run(program, arguments, outFile, errFile);
-    output.out = contentOf(outFile);
+    if (outputTarget.empty())
+        output.out = contentOf(outFile);
     output.err = contentOf(errFile);
     return output;
 }

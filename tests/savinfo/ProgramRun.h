@@ -12,7 +12,9 @@ struct ProgramOutput
 };
 
 // Runs program with arguments (each reaching it whole, blanks and all), waits for it and
-// returns what it wrote. scratch is a folder for the captured output.
+// returns what it wrote. scratch is a folder for the captured output. With an outputTarget
+// the standard output goes there instead (a device such as a full disk) and is not read back.
 ProgramOutput runProgram(const std::filesystem::path &program,
                          const std::vector<std::filesystem::path> &arguments,
-                         const std::filesystem::path &scratch);
+                         const std::filesystem::path &scratch,
+                         const std::filesystem::path &outputTarget = {});

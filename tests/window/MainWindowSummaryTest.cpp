@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <system_error>
 
@@ -55,6 +57,8 @@ private slots:
     void clickingSelectedSaveReadsItAgain();
     void failedReadShowsBoxAndLeavesSummaryEmpty_data();
     void failedReadShowsBoxAndLeavesSummaryEmpty();
+    void mapsTxtThatIsNoFileCountsAsAbsent_data();
+    void mapsTxtThatIsNoFileCountsAsAbsent();
     void openingAnotherFolderKeepsSummary();
     void buttonsDoNothingWithoutSelection_data();
     void buttonsDoNothingWithoutSelection();
@@ -219,27 +223,41 @@ void MainWindowSummaryTest::clickingSelectedSaveReadsItAgain()
 void MainWindowSummaryTest::failedReadShowsBoxAndLeavesSummaryEmpty_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("removeAfterListing");
+    // What happens to the save between listing and selecting it.
+    QTest::addColumn<QString>("afterListing");
     QTest::addColumn<QString>("expectedText");
 
-    QTest::newRow("too short") << QStringLiteral("kurz.sav") << false
+    QTest::newRow("too short") << QStringLiteral("kurz.sav") << QString()
                                << QString::fromUtf8(
                                       "Die Datei kurz.sav ist kein vollständiger Spielstand.");
-    QTest::newRow("gone since listing") << QStringLiteral("weg.sav") << true << systemText(ENOENT);
+    QTest::newRow("gone since listing")
+        << QStringLiteral("weg.sav") << QStringLiteral("remove") << systemText(ENOENT);
+    // A FIFO without a writer would block an ordinary open for ever.
+    QTest::newRow("replaced by a FIFO")
+        << QStringLiteral("pipe.sav") << QStringLiteral("fifo")
+        << QString::fromUtf8("Die Datei pipe.sav ist keine gewöhnliche Datei.");
+    QTest::newRow("replaced by a link to a device")
+        << QStringLiteral("null.sav") << QStringLiteral("device")
+        << QString::fromUtf8("Die Datei null.sav ist keine gewöhnliche Datei.");
 }
 
 void MainWindowSummaryTest::failedReadShowsBoxAndLeavesSummaryEmpty()
 {
     QFETCH(QString, name);
-    QFETCH(bool, removeAfterListing);
+    QFETCH(QString, afterListing);
     QFETCH(QString, expectedText);
     WindowHarness harness;
     QVERIFY(harness.isReady());
     QVERIFY(harness.writeSave(QStringLiteral("gut.sav"), fullSave()));
-    QVERIFY(harness.writeSave(name, fullSave(), removeAfterListing ? 624 : 623));
+    QVERIFY(harness.writeSave(name, fullSave(), afterListing.isEmpty() ? 623 : 624));
     harness.refresh();
-    if (removeAfterListing)
+    if (!afterListing.isEmpty())
         QVERIFY(QFile::remove(harness.savePath(name)));
+    const QByteArray path = QFile::encodeName(harness.savePath(name));
+    if (afterListing == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(path.constData(), 0644), 0);
+    if (afterListing == QLatin1String("device"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/null"), harness.savePath(name)));
 
     QVERIFY(harness.clickFile(QStringLiteral("gut.sav")));
     {
@@ -251,6 +269,34 @@ void MainWindowSummaryTest::failedReadShowsBoxAndLeavesSummaryEmpty()
 
     // The window stays usable.
     QVERIFY(harness.clickFile(QStringLiteral("gut.sav")));
+    QCOMPARE(harness.fieldText("txtSpiel"), QStringLiteral("Kampf um Nordmark"));
+}
+
+void MainWindowSummaryTest::mapsTxtThatIsNoFileCountsAsAbsent_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << QStringLiteral("fifo");
+    QTest::newRow("endless device") << QStringLiteral("/dev/zero");
+}
+
+void MainWindowSummaryTest::mapsTxtThatIsNoFileCountsAsAbsent()
+{
+    QFETCH(QString, kind);
+    WindowHarness harness;
+    QVERIFY(harness.isReady());
+    const QString maps = QDir(harness.programFolder()).filePath(QStringLiteral("Maps.txt"));
+    QFile::remove(maps);
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(maps).constData(), 0644), 0);
+    else
+        QVERIFY(QFile::link(kind, maps));
+    QVERIFY(harness.writeSave(QStringLiteral("gut.sav"), fullSave()));
+    harness.refresh();
+
+    BoxAnswer catcher;
+    QVERIFY(harness.clickFile(QStringLiteral("gut.sav")));
+    QCOMPARE(catcher.texts(), QStringList());
+    QCOMPARE(harness.fieldText("txtKarte"), QStringLiteral("NORD01 (unbekannt)"));
     QCOMPARE(harness.fieldText("txtSpiel"), QStringLiteral("Kampf um Nordmark"));
 }
 

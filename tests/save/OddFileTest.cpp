@@ -1,0 +1,110 @@
+// Files a player's disk may hold where a save or Maps.txt is expected: FIFOs, devices, links to
+// them and huge files. None of them may make a reading wait or take unbounded memory.
+
+#include "FileRead.h"
+#include "MapTable.h"
+#include "SaveRecord.h"
+
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace fs = std::filesystem;
+using grevmir::SaveReadStatus;
+
+namespace {
+
+enum class Odd { Fifo, LinkToFifo, LinkToNull, LinkToZero };
+
+struct OddCase
+{
+    const char *name;
+    Odd kind;
+};
+
+// Places the odd file at path; a FIFO has no writer, so an open that blocks would hang here.
+void makeOdd(const TempFolder &folder, const fs::path &path, Odd kind)
+{
+    switch (kind) {
+    case Odd::Fifo:
+        ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+        break;
+    case Odd::LinkToFifo:
+        ASSERT_EQ(::mkfifo((folder.path() / "pipe").c_str(), 0644), 0);
+        fs::create_symlink(folder.path() / "pipe", path);
+        break;
+    case Odd::LinkToNull:
+        fs::create_symlink("/dev/null", path);
+        break;
+    case Odd::LinkToZero:
+        fs::create_symlink("/dev/zero", path);
+        break;
+    }
+}
+
+class OddFileTest : public testing::TestWithParam<OddCase>
+{
+};
+
+TEST_P(OddFileTest, SaveIsRefusedAsNotARegularFile)
+{
+    TempFolder folder;
+    const fs::path save = folder.path() / "Runde 3.sav";
+    makeOdd(folder, save, GetParam().kind);
+
+    const auto result = grevmir::readSaveRecord(save);
+    EXPECT_EQ(result.status, SaveReadStatus::CannotOpen);
+    EXPECT_EQ(result.error, grevmir::notRegularFileError());
+    EXPECT_EQ(grevmir::readFailureText(result, U"Runde 3.sav"),
+              U"Die Datei Runde 3.sav ist keine gew\u00F6hnliche Datei.");
+}
+
+TEST_P(OddFileTest, MapsTxtCountsAsAbsent)
+{
+    TempFolder folder;
+    makeOdd(folder, folder.path() / "Maps.txt", GetParam().kind);
+    EXPECT_EQ(grevmir::loadMapTable(folder.path()).filled, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, OddFileTest,
+                         testing::Values(OddCase{"Fifo", Odd::Fifo},
+                                         OddCase{"LinkToFifo", Odd::LinkToFifo},
+                                         OddCase{"LinkToNull", Odd::LinkToNull},
+                                         OddCase{"LinkToZero", Odd::LinkToZero}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(HugeFileTest, ReadsNoMoreThanTheLimit)
+{
+    TempFolder folder;
+    const fs::path path = folder.write("Maps.txt", "NORDMK,Die Nordmark\r\n");
+    // Sparse: 8 GiB on paper, no disk space in fact.
+    fs::resize_file(path, 8ull << 30);
+
+    std::string bytes;
+    EXPECT_FALSE(grevmir::readFileUpTo(path, grevmir::MapTable::FileLimit, bytes));
+    EXPECT_EQ(bytes.size(), grevmir::MapTable::FileLimit);
+
+    const grevmir::MapTable table = grevmir::loadMapTable(folder.path());
+    EXPECT_EQ(grevmir::findMapName(table, U"NORDMK"), grevmir::Text(U"Die Nordmark"));
+}
+
+TEST(HugeFileTest, AFileWithoutAKnownSizeIsReadToItsEndWithinTheLimit)
+{
+    // Files under /proc report a size of 0 but have content.
+    std::string bytes;
+    ASSERT_FALSE(grevmir::readFileUpTo("/proc/self/status", 1u << 20, bytes));
+    EXPECT_NE(bytes.find("Name:"), std::string::npos);
+
+    ASSERT_FALSE(grevmir::readFileUpTo("/proc/self/status", 5, bytes));
+    EXPECT_EQ(bytes, "Name:");
+}
+
+} // namespace
