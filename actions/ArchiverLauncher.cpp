@@ -1,72 +1,84 @@
 #include "ArchiverLauncher.h"
 
+#include "ArchiverProcess.h"
 #include "FailureBox.h"
 #include "JoinPath.h"
+#include "NativePath.h"
+#include "WatchedProcess.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QStringList>
-
-#ifdef _WIN32
-#include <windows.h>
-#endif
 
 namespace {
 
 #ifdef _WIN32
 const char *const ArchiverName = "zip.exe";
-
-std::error_code missingFile()
-{
-    return std::error_code(ERROR_FILE_NOT_FOUND, std::system_category());
-}
 #else
 const char *const ArchiverName = "zip";
-
-std::error_code missingFile()
-{
-    return std::make_error_code(std::errc::no_such_file_or_directory);
-}
 #endif
-
-void prepare(QProcess &process)
-{
-#ifdef _WIN32
-    // The archiver is a console program: its window opens minimised instead of over ours.
-    process.setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments *arguments) {
-        arguments->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
-        arguments->startupInfo->wShowWindow = SW_SHOWMINIMIZED;
-    });
-#else
-    Q_UNUSED(process);
-#endif
-}
 
 } // namespace
+
+ArchiverLauncher::ArchiverLauncher(const QString &programFolder, QObject *parent)
+    : QObject(parent), m_programFolder(programFolder)
+{
+}
+
+ArchiverLauncher::~ArchiverLauncher()
+{
+    for (WatchedProcess *process : findChildren<WatchedProcess *>()) {
+        process->disconnect(this);
+        process->letGo();
+        delete process;
+    }
+}
 
 QString ArchiverLauncher::archiverPath(const QString &programFolder)
 {
     return joinPath(programFolder, QString::fromLatin1(ArchiverName));
 }
 
-QString ArchiverLauncher::start(const QString &programFolder, const QString &archivePath,
-                                const QString &savePath)
+QString ArchiverLauncher::start(const QString &archivePath, const std::filesystem::path &savePath)
 {
-    const QString archiver = archiverPath(programFolder);
+    const QString archiver = archiverPath(m_programFolder);
     // QProcess words a missing program in its own English; the system has a text for it.
     if (!QFileInfo::exists(archiver))
-        return FailureBox::describe(missingFile());
+        return FailureBox::describe(ArchiverProcess::missingProgram());
 
     // An argument list, never a command line: blanks and quotes in the paths reach the archiver
     // as they are, and no shell ever reads them.
-    QProcess process;
-    process.setProgram(QDir::toNativeSeparators(archiver));
-    process.setArguments(
-        {QDir::toNativeSeparators(archivePath), QDir::toNativeSeparators(savePath)});
-    prepare(process);
-    qint64 pid = 0;
-    if (!process.startDetached(&pid))
-        return process.errorString();
+    auto *process = new WatchedProcess(this);
+    ArchiverProcess::prepare(*process, nativePath(archiver), nativePath(archivePath), savePath);
+    // What it prints on success is of no interest; its error output tells why it failed.
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardInputFile(QProcess::nullDevice());
+    // Queued: the failure box that a report may open must not run inside QProcess's own
+    // signal, whose process it lets go.
+    connect(
+        process, &QProcess::finished, this, [this, process] { onFinished(process); },
+        Qt::QueuedConnection);
+    process->start();
+    if (!process->waitForStarted()) {
+        const QString why = process->errorString();
+        delete process;
+        return why;
+    }
     return {};
+}
+
+void ArchiverLauncher::onFinished(QProcess *process)
+{
+    const QString errorOutput = QString::fromLocal8Bit(process->readAllStandardError()).trimmed();
+    const bool crashed = process->exitStatus() == QProcess::CrashExit;
+    const int status = process->exitCode();
+    process->deleteLater();
+    if (!crashed && status == 0)
+        return;
+    if (!errorOutput.isEmpty())
+        emit archiverFailed(errorOutput);
+    else if (crashed)
+        emit archiverFailed(QStringLiteral("Das Archivprogramm ist abgestürzt."));
+    else
+        emit archiverFailed(
+            QStringLiteral("Das Archivprogramm endete mit dem Status %1.").arg(status));
 }

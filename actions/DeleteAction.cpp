@@ -2,7 +2,7 @@
 
 #include "FailureBox.h"
 #include "FileListAccess.h"
-#include "JoinPath.h"
+#include "NativePath.h"
 #include "RemoveSave.h"
 
 #include <QString>
@@ -12,11 +12,11 @@ void DeleteAction::run(QWidget *parent, FileListAccess &files)
     const QString name = files.selectedFileName();
     if (name.isEmpty())
         return;
-    const QString path = joinPath(files.fileListFolder(), name);
+    const std::filesystem::path path = nativePath(files.fileListFolder()) / files.selectedFile();
     if (!FailureBox::ask(parent, QStringLiteral("Löschen"),
                          QStringLiteral("Datei ") + name + QStringLiteral(" löschen?")))
         return;
-    const std::error_code error = removeSave(path);
+    const std::error_code error = grevmir::removeSave(path);
     if (error) {
         FailureBox::show(parent, error);
         return;

@@ -2,6 +2,7 @@
 
 #include "FailureBox.h"
 #include "Look.h"
+#include "NativePath.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -99,9 +100,11 @@ QString FileNameDialog::lowerText() const
     return m_lowerField->text();
 }
 
-void FileNameDialog::present(const QString &upper, const QString &lower, int caret)
+void FileNameDialog::present(const QString &upper, const std::filesystem::path &upperFile,
+                             const QString &lower, int caret)
 {
     m_upperField->setText(upper);
+    m_upperFile = upperFile.empty() ? nativePath(upper) : upperFile;
     m_lowerField->setText(lower);
     show();
     raise();

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QString>
 
+#include <filesystem>
+
 class FileListAccess;
 class QLabel;
 class QLineEdit;
@@ -36,11 +38,14 @@ protected:
 
     FileListAccess &files() const { return m_files; }
     QString upperText() const;
+    // The file the read-only field names, as the file system holds it.
+    const std::filesystem::path &upperFile() const { return m_upperFile; }
     QString lowerText() const;
 
     // Overwrites both fields and shows the dialog in front, the focus in the editable field with
-    // the caret at caret and nothing selected.
-    void present(const QString &upper, const QString &lower, int caret);
+    // the caret at caret and nothing selected. upperFile is the file that upper shows.
+    void present(const QString &upper, const std::filesystem::path &upperFile, const QString &lower,
+                 int caret);
 
     // What OK does with the fields; returns the failure text to show, empty when it succeeded.
     // On a failure the dialog stays open with the user's input.
@@ -57,6 +62,7 @@ private:
     void onCancelClicked();
 
     FileListAccess &m_files;
+    std::filesystem::path m_upperFile;
     QLabel *m_label1 = nullptr;
     QLabel *m_label2 = nullptr;
     QLineEdit *m_upperField = nullptr;

@@ -2,6 +2,7 @@
 
 #include "FailureBox.h"
 #include "FileListAccess.h"
+#include "NativePath.h"
 #include "RenameSave.h"
 
 namespace {
@@ -20,16 +21,17 @@ RenameDialog::RenameDialog(FileListAccess &files, QWidget *parent)
 {
 }
 
-void RenameDialog::openFor(const QString &fileName)
+void RenameDialog::openFor(const QString &fileName, const std::filesystem::path &file)
 {
     // The player types the name in front of the ending.
-    present(fileName, QStringLiteral(".sav"), 0);
+    present(fileName, file, QStringLiteral(".sav"), 0);
 }
 
 QString RenameDialog::act()
 {
     // The folder the main window shows now, which may have changed since the dialog opened.
-    const std::error_code error = renameSave(files().fileListFolder(), upperText(), lowerText());
+    const std::error_code error = grevmir::renameSave(nativePath(files().fileListFolder()),
+                                                      upperFile(), nativePath(lowerText()));
     if (error)
         return FailureBox::describe(error);
     files().refreshFileList();

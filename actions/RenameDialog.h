@@ -10,8 +10,9 @@ class RenameDialog : public FileNameDialog
 public:
     explicit RenameDialog(FileListAccess &files, QWidget *parent = nullptr);
 
-    // Fills both fields for fileName and shows the dialog in front.
-    void openFor(const QString &fileName);
+    // Fills both fields for fileName, which names file (the name as spelt when file is empty),
+    // and shows the dialog in front.
+    void openFor(const QString &fileName, const std::filesystem::path &file = {});
 
 protected:
     QString act() override;

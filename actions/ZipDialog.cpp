@@ -4,6 +4,7 @@
 #include "ArchiverLauncher.h"
 #include "FileListAccess.h"
 #include "JoinPath.h"
+#include "NativePath.h"
 
 namespace {
 
@@ -18,22 +19,25 @@ FileNameDialog::Captions zipCaptions()
 } // namespace
 
 ZipDialog::ZipDialog(FileListAccess &files, const QString &programFolder, QWidget *parent)
-    : FileNameDialog(files, zipCaptions(), parent), m_programFolder(programFolder)
+    : FileNameDialog(files, zipCaptions(), parent),
+      m_launcher(new ArchiverLauncher(programFolder, this))
 {
+    connect(m_launcher, &ArchiverLauncher::archiverFailed, this, &ZipDialog::archiverFailed);
 }
 
-void ZipDialog::openFor(const QString &fileName, const QString &description)
+void ZipDialog::openFor(const QString &fileName, const QString &description,
+                        const std::filesystem::path &file)
 {
     const QString archive = archiveNameFor(description);
     // The caret stands at the end of the proposed name, in front of ".zip".
-    present(fileName, archive, static_cast<int>(archive.size()) - ZipSuffixLength);
+    present(fileName, file, archive, static_cast<int>(archive.size()) - ZipSuffixLength);
 }
 
 QString ZipDialog::act()
 {
     // The folder the main window shows now, which may have changed since the dialog opened.
     const QString folder = files().fileListFolder();
-    const QString savePath = joinPath(folder, upperText());
+    const std::filesystem::path savePath = nativePath(folder) / upperFile();
     const QString archivePath = joinPath(folder, lowerText());
-    return ArchiverLauncher::start(m_programFolder, archivePath, savePath);
+    return m_launcher->start(archivePath, savePath);
 }

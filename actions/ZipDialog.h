@@ -2,6 +2,8 @@
 
 #include "FileNameDialog.h"
 
+class ArchiverLauncher;
+
 // frmZip: a non-modal tool window that packs the selected save with the archiver in the
 // program's folder.
 class ZipDialog : public FileNameDialog
@@ -12,12 +14,18 @@ public:
     ZipDialog(FileListAccess &files, const QString &programFolder, QWidget *parent = nullptr);
 
     // Fills txtFile with fileName and txtZip with the name proposed for description, then shows
-    // the dialog in front.
-    void openFor(const QString &fileName, const QString &description);
+    // the dialog in front. file is the save as the file system names it (the name as spelt
+    // when empty).
+    void openFor(const QString &fileName, const QString &description,
+                 const std::filesystem::path &file = {});
+
+signals:
+    // An archiver started by OK failed later on; message says why.
+    void archiverFailed(const QString &message);
 
 protected:
     QString act() override;
 
 private:
-    QString m_programFolder;
+    ArchiverLauncher *m_launcher = nullptr;
 };

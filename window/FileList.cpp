@@ -33,6 +33,12 @@ QString FileList::selectedFileName() const
     return selected.isEmpty() ? QString() : selected.first().data().toString();
 }
 
+std::filesystem::path FileList::selectedFile() const
+{
+    const QModelIndexList selected = selectionModel()->selectedRows();
+    return selected.isEmpty() ? std::filesystem::path() : m_names.at(selected.first().row());
+}
+
 QStringList FileList::fileNames() const
 {
     return m_model->stringList();
@@ -40,12 +46,22 @@ QStringList FileList::fileNames() const
 
 void FileList::showFolder(const FolderScan &scan)
 {
-    QStringList names;
-    for (const QString &name : scan.files) {
-        if (name.endsWith(m_extension, Qt::CaseInsensitive))
-            names.append(name);
+    QList<const ListedFile *> listed;
+    for (const ListedFile &file : scan.files) {
+        if (file.shown.endsWith(m_extension, Qt::CaseInsensitive))
+            listed.append(&file);
     }
-    std::sort(names.begin(), names.end(), FolderScan::inListOrder);
+    std::sort(listed.begin(), listed.end(), [](const ListedFile *a, const ListedFile *b) {
+        return FolderScan::inListOrder(a->shown, b->shown);
+    });
+    QStringList names;
+    names.reserve(listed.size());
+    m_names.clear();
+    m_names.reserve(listed.size());
+    for (const ListedFile *file : listed) {
+        names.append(file->shown);
+        m_names.push_back(file->name);
+    }
     m_folder = scan.folder;
     // Resetting the model drops the selection without raising fileClicked.
     m_model->setStringList(names);

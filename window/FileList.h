@@ -2,6 +2,9 @@
 
 #include <QListView>
 
+#include <filesystem>
+#include <vector>
+
 class FolderScan;
 class QStringListModel;
 
@@ -20,6 +23,9 @@ public:
     QString folder() const;
     // The selected name as listed; empty when nothing is selected.
     QString selectedFileName() const;
+    // The selected name as the file system holds it, byte for byte; empty when nothing is
+    // selected.
+    std::filesystem::path selectedFile() const;
     // The names listed, in their order.
     QStringList fileNames() const;
 
@@ -41,4 +47,5 @@ private:
     QString m_extension;
     QString m_folder;
     QStringListModel *m_model = nullptr;
+    std::vector<std::filesystem::path> m_names; // row by row, as the file system holds them
 };

@@ -1,9 +1,10 @@
 #include "FolderScan.h"
 
-#include <QDirIterator>
+#include "FolderListing.h"
+#include "NativePath.h"
 
 #include <algorithm>
-#include <filesystem>
+#include <vector>
 
 bool FolderScan::inListOrder(const QString &a, const QString &b)
 {
@@ -15,28 +16,21 @@ FolderScan FolderScan::read(const QString &folder, const QString &fileSuffix)
 {
     FolderScan scan;
     scan.folder = folder;
-    // Without QDir::Hidden the iterator leaves out dot files and, on Windows, hidden ones.
-    QDirIterator it(folder, QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot);
-    bool anyEntry = false;
-    while (it.hasNext()) {
-        it.next();
-        anyEntry = true;
-        const QFileInfo info = it.fileInfo();
-        if (info.isDir()) {
-            scan.subfolders.append(info.fileName());
-        } else {
-            QString name = info.fileName();
-            if (name.endsWith(fileSuffix, Qt::CaseInsensitive))
-                scan.files.append(std::move(name));
+    // The platform's own listing: Qt leaves out names that are not valid UTF-8, and saves
+    // unpacked from a Windows archive often have such names.
+    std::vector<grevmir::FolderEntry> entries;
+    scan.error = grevmir::listFolder(nativePath(folder), entries);
+    if (scan.error)
+        return scan;
+    for (grevmir::FolderEntry &entry : entries) {
+        QString shown = QString::fromStdU32String(entry.shownName);
+        if (entry.isFolder) {
+            // A folder is opened by its shown name, which must spell it exactly.
+            if (entry.exactName)
+                scan.subfolders.append(std::move(shown));
+        } else if (shown.endsWith(fileSuffix, Qt::CaseInsensitive)) {
+            scan.files.append({std::move(shown), std::move(entry.name)});
         }
-    }
-    // QDirIterator shows a folder it cannot read as empty and gives no reason; only then is it
-    // opened once more, for the platform's error.
-    if (!anyEntry) {
-        std::filesystem::directory_iterator probe(std::filesystem::path(folder.toStdU16String()),
-                                                  scan.error);
-        if (scan.error)
-            return scan;
     }
     std::sort(scan.subfolders.begin(), scan.subfolders.end(), inListOrder);
     return scan;

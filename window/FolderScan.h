@@ -1,9 +1,18 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <filesystem>
 #include <system_error>
+
+// A file as listed: its name as shown, and as the file system holds it, for acting on it.
+struct ListedFile
+{
+    QString shown;
+    std::filesystem::path name;
+};
 
 // One read of a folder: its visible subfolders and files. The folder and file lists share it,
 // so that opening a large folder reads the disk once.
@@ -18,7 +27,7 @@ public:
     static bool inListOrder(const QString &a, const QString &b);
 
     QString folder;
-    QStringList subfolders; // names, sorted without regard to case
-    QStringList files;      // names, in the order the disk gives them
+    QStringList subfolders;  // names, sorted without regard to case
+    QList<ListedFile> files; // in the order the disk gives them
     std::error_code error;
 };

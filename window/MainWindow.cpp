@@ -9,6 +9,7 @@
 #include "JoinPath.h"
 #include "Look.h"
 #include "MapTable.h"
+#include "NativePath.h"
 #include "RenameDialog.h"
 #include "SaveRecord.h"
 #include "SaveSummary.h"
@@ -51,11 +52,6 @@ QString shown(const grevmir::Text &text)
     return QString::fromStdU32String(grevmir::shownText(text));
 }
 
-std::filesystem::path toPath(const QString &path)
-{
-    return std::filesystem::path(path.toStdU16String());
-}
-
 } // namespace
 
 MainWindow::MainWindow(const QString &programFolder, QWidget *parent)
@@ -90,6 +86,12 @@ QString MainWindow::selectedFileName() const
 {
     openStartFolderIfPending();
     return m_file1->selectedFileName();
+}
+
+std::filesystem::path MainWindow::selectedFile() const
+{
+    openStartFolderIfPending();
+    return m_file1->selectedFile();
 }
 
 QString MainWindow::descriptionText() const
@@ -350,14 +352,14 @@ void MainWindow::onFile1Click()
     // Nothing is kept between selections: Maps.txt and the save may have changed since. Only
     // the map the save names is looked up, which answers as the whole table would.
     const grevmir::SaveReadResult result =
-        grevmir::readSaveRecord(toPath(joinPath(m_file1->folder(), name)));
+        grevmir::readSaveRecord(nativePath(m_file1->folder()) / m_file1->selectedFile());
     if (result.status != grevmir::SaveReadStatus::Ok) {
         FailureBox::show(this, QString::fromStdU32String(
                                    grevmir::readFailureText(result, name.toStdU32String())));
         return;
     }
     const grevmir::SaveSummary summary = grevmir::buildSaveSummary(
-        result.record, grevmir::lookupMapName(toPath(m_programFolder), result.record.mapId));
+        result.record, grevmir::lookupMapName(nativePath(m_programFolder), result.record.mapId));
     for (const auto &[field, text] :
          {std::pair{m_txtSpiel, &summary.descriptionText}, std::pair{m_txtKarte, &summary.mapText},
           std::pair{m_txtRunde, &summary.roundText},
@@ -375,9 +377,11 @@ void MainWindow::onZipClick()
     const QString name = m_file1->selectedFileName();
     if (name.isEmpty())
         return;
-    if (!m_zipDialog)
+    if (!m_zipDialog) {
         m_zipDialog = new ZipDialog(*this, m_programFolder, this);
-    m_zipDialog->openFor(name, m_txtSpiel->text());
+        connect(m_zipDialog, &ZipDialog::archiverFailed, this, &MainWindow::onArchiverFailed);
+    }
+    m_zipDialog->openFor(name, m_txtSpiel->text(), m_file1->selectedFile());
 }
 
 void MainWindow::onDeleteClick()
@@ -393,7 +397,12 @@ void MainWindow::onRenameClick()
         return;
     if (!m_renameDialog)
         m_renameDialog = new RenameDialog(*this, this);
-    m_renameDialog->openFor(name);
+    m_renameDialog->openFor(name, m_file1->selectedFile());
+}
+
+void MainWindow::onArchiverFailed(const QString &message)
+{
+    FailureBox::show(this, message);
 }
 
 void MainWindow::onEndeClick()

@@ -29,6 +29,7 @@ public:
     // FileListAccess
     QString fileListFolder() const override;
     QString selectedFileName() const override;
+    std::filesystem::path selectedFile() const override;
     QString descriptionText() const override;
     void refreshFileList() override;
     void clearSummary() override;
@@ -67,6 +68,7 @@ private:
     void onZipClick();
     void onDeleteClick();
     void onRenameClick();
+    void onArchiverFailed(const QString &message);
     void onEndeClick();
     void onEscape();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FileListAccess.h"
+#include "NativePath.h"
 
 #include <QString>
 
@@ -10,6 +11,13 @@ class FakeFileList : public FileListAccess
 public:
     QString fileListFolder() const override { return folder; }
     QString selectedFileName() const override { return selected; }
+    // The selected name as spelt, unless a test gives the file system's bytes.
+    std::filesystem::path selectedFile() const override
+    {
+        if (selected.isEmpty())
+            return {};
+        return selectedBytes.empty() ? nativePath(selected) : selectedBytes;
+    }
     QString descriptionText() const override { return description; }
     void refreshFileList() override
     {
@@ -24,6 +32,7 @@ public:
 
     QString folder;
     QString selected;
+    std::filesystem::path selectedBytes;
     QString description;
     int refreshes = 0;
     int clears = 0;

@@ -1,28 +1,14 @@
 #include "RemoveSave.h"
 
-#include <QDir>
-
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <QFile>
-
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
+
 #include <vector>
-#endif
+
+namespace grevmir {
 
 namespace {
-
-#ifdef _WIN32
-
-std::error_code lastError()
-{
-    return std::error_code(static_cast<int>(GetLastError()), std::system_category());
-}
-
-#else
 
 bool inGroup(gid_t group)
 {
@@ -58,26 +44,18 @@ std::error_code lastError()
     return std::error_code(errno, std::generic_category());
 }
 
-#endif
-
 } // namespace
 
-std::error_code removeSave(const QString &path)
+std::error_code removeSave(const std::filesystem::path &path)
 {
-#ifdef _WIN32
-    const std::wstring native = QDir::toNativeSeparators(path).toStdWString();
-    if (!DeleteFileW(native.c_str()))
-        return lastError();
-    return {};
-#else
-    const QByteArray native = QFile::encodeName(QDir::toNativeSeparators(path));
     struct stat info;
-    if (stat(native.constData(), &info) != 0)
+    if (stat(path.c_str(), &info) != 0)
         return lastError();
     if (writeProtected(info))
         return std::make_error_code(std::errc::permission_denied);
-    if (unlink(native.constData()) != 0)
+    if (unlink(path.c_str()) != 0)
         return lastError();
     return {};
-#endif
 }
+
+} // namespace grevmir

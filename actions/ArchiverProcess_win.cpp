@@ -1,0 +1,26 @@
+#include "ArchiverProcess.h"
+
+#include <windows.h>
+
+namespace ArchiverProcess {
+
+void prepare(QProcess &process, const std::filesystem::path &program,
+             const std::filesystem::path &archive, const std::filesystem::path &save)
+{
+    // Windows names are UTF-16 throughout, so Qt's arguments reach the archiver unchanged.
+    process.setProgram(QString::fromStdWString(program.native()));
+    process.setArguments(
+        {QString::fromStdWString(archive.native()), QString::fromStdWString(save.native())});
+    // The archiver is a console program: its window opens minimised instead of over ours.
+    process.setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments *arguments) {
+        arguments->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
+        arguments->startupInfo->wShowWindow = SW_SHOWMINIMIZED;
+    });
+}
+
+std::error_code missingProgram()
+{
+    return std::error_code(ERROR_FILE_NOT_FOUND, std::system_category());
+}
+
+} // namespace ArchiverProcess

@@ -1,0 +1,77 @@
+#include "FolderListing.h"
+
+#include "FileNameText.h"
+
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <memory>
+#include <string_view>
+
+namespace grevmir {
+
+namespace {
+
+struct DirCloser
+{
+    void operator()(DIR *dir) const { ::closedir(dir); }
+};
+
+enum class Kind { Folder, File, Other };
+
+Kind kindOf(DIR *dir, const dirent &entry)
+{
+    switch (entry.d_type) {
+    case DT_DIR:
+        return Kind::Folder;
+    case DT_REG:
+        return Kind::File;
+    case DT_LNK:
+    case DT_UNKNOWN:
+        break;
+    default:
+        return Kind::Other;
+    }
+    // A link counts as what it leads to; a broken one as nothing.
+    struct stat info;
+    if (::fstatat(::dirfd(dir), entry.d_name, &info, 0) != 0)
+        return Kind::Other;
+    if (S_ISDIR(info.st_mode))
+        return Kind::Folder;
+    return S_ISREG(info.st_mode) ? Kind::File : Kind::Other;
+}
+
+} // namespace
+
+std::error_code listFolder(const std::filesystem::path &folder, std::vector<FolderEntry> &entries)
+{
+    entries.clear();
+    const std::unique_ptr<DIR, DirCloser> dir(::opendir(folder.c_str()));
+    if (!dir)
+        return {errno, std::generic_category()};
+    for (;;) {
+        errno = 0;
+        const dirent *entry = ::readdir(dir.get());
+        if (!entry)
+            break;
+        const std::string_view name(entry->d_name);
+        // Dot names are hidden, "." and ".." among them.
+        if (name.empty() || name.front() == '.')
+            continue;
+        const Kind kind = kindOf(dir.get(), *entry);
+        if (kind == Kind::Other)
+            continue;
+        FolderEntry &listed = entries.emplace_back();
+        listed.name = std::filesystem::path(std::string(name));
+        listed.shownName = fileNameText(name);
+        listed.exactName = isValidUtf8(name);
+        listed.isFolder = kind == Kind::Folder;
+    }
+    if (errno != 0)
+        return {errno, std::generic_category()};
+    return {};
+}
+
+} // namespace grevmir

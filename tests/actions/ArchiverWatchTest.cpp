@@ -1,0 +1,125 @@
+// The program watches the archiver it started without waiting for it: a failure shows in the
+// failure box, a success shows nothing, and an archiver still at work when the program ends
+// finishes anyway.
+#include "ArchiverLauncher.h"
+#include "BoxAnswer.h"
+#include "SaveFolder.h"
+#include "TestArchiver.h"
+#include "WindowHarness.h"
+#include "ZipDialog.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTest>
+
+#include <memory>
+
+class ArchiverWatchTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void outcomeIsReported_data();
+    void outcomeIsReported();
+    void archiverOutlivesTheProgram();
+
+private:
+    void writeArchiver(const QByteArray &body);
+    void zipSelectedSave();
+
+    std::unique_ptr<WindowHarness> m_harness;
+};
+
+void ArchiverWatchTest::init()
+{
+    const QString unavailable = TestArchiver::standInUnavailable();
+    if (!unavailable.isEmpty())
+        QSKIP(qPrintable(unavailable));
+    m_harness = std::make_unique<WindowHarness>();
+    QVERIFY(m_harness->isReady());
+    QVERIFY(m_harness->saves().write(QStringLiteral("Runde 1.sav"),
+                                     SaveFolder::saveWith("ABC_Nordland", 'a')));
+    QVERIFY(m_harness->window().openFolder(m_harness->savesFolder()));
+}
+
+void ArchiverWatchTest::cleanup()
+{
+    m_harness.reset();
+}
+
+void ArchiverWatchTest::writeArchiver(const QByteArray &body)
+{
+    const QString path = ArchiverLauncher::archiverPath(m_harness->programFolder());
+    QFile script(path);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\n" + body + "\n");
+    script.close();
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+}
+
+void ArchiverWatchTest::zipSelectedSave()
+{
+    QVERIFY(m_harness->clickFile(QStringLiteral("Runde 1.sav")));
+    QVERIFY(m_harness->clickButton("cmdZip"));
+    auto *dialog = m_harness->window().findChild<ZipDialog *>();
+    QVERIFY(dialog);
+    QTest::keyClick(dialog->findChild<QLineEdit *>(QStringLiteral("txtZip")), Qt::Key_Return);
+    QVERIFY(!dialog->isVisible());
+}
+
+void ArchiverWatchTest::outcomeIsReported_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QStringList>("boxTexts");
+
+    QTest::newRow("success, chatty") << QByteArray("echo adding: \"$2\"; exit 0") << QStringList();
+    QTest::newRow("failure with a message")
+        << QByteArray("echo 'Das Archiv kann nicht geschrieben werden.' >&2; exit 3")
+        << QStringList(QStringLiteral("Das Archiv kann nicht geschrieben werden."));
+    QTest::newRow("failure without a message")
+        << QByteArray("exit 4")
+        << QStringList(QStringLiteral("Das Archivprogramm endete mit dem Status 4."));
+    QTest::newRow("crash") << QByteArray("kill -SEGV $$")
+                           << QStringList(QStringLiteral("Das Archivprogramm ist abgestürzt."));
+}
+
+void ArchiverWatchTest::outcomeIsReported()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QStringList, boxTexts);
+    writeArchiver(body);
+
+    BoxAnswer answer;
+    zipSelectedSave();
+    auto *launcher = m_harness->window().findChild<ArchiverLauncher *>();
+    QVERIFY(launcher);
+    // The launcher lets go of each archiver it watches once it has ended and been reported.
+    QTRY_COMPARE_WITH_TIMEOUT(launcher->findChildren<QProcess *>().size(), 0,
+                              TestArchiver::Timeout);
+    QCOMPARE(answer.texts(), boxTexts);
+}
+
+void ArchiverWatchTest::archiverOutlivesTheProgram()
+{
+    SaveFolder saves;
+    const QByteArray content = SaveFolder::saveWith("ABC_Nordland", 'a');
+    QVERIFY(saves.write(QStringLiteral("Runde 1.sav"), content));
+    QVERIFY(m_harness->window().openFolder(saves.path()));
+    // It waits until the test lets it go on, after the window and its folder have gone; exec,
+    // so that the shell no longer reads its script.
+    writeArchiver("exec sh -c 'while [ ! -e \"$1.gate\" ]; do sleep 0.05; done; "
+                  "cp \"$2\" \"$1\"' sh \"$@\"");
+    zipSelectedSave();
+    // Every object of the program goes, as when the player leaves.
+    m_harness.reset();
+    QVERIFY(saves.write(QStringLiteral("Nordland.zip.gate"), "x"));
+    QTRY_COMPARE_WITH_TIMEOUT(saves.read(QStringLiteral("Nordland.zip")), content,
+                              TestArchiver::Timeout);
+}
+
+QTEST_MAIN(ArchiverWatchTest)
+#include "ArchiverWatchTest.moc"

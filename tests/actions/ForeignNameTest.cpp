@@ -1,0 +1,137 @@
+// Saves whose names are not valid UTF-8, as unpacking on Linux an archive made on Windows leaves
+// them: the Windows-1252 bytes of "Müller" stay as they were. They are listed readably, and
+// every action works on the file's real name, byte for byte.
+#include "BoxAnswer.h"
+#include "RenameDialog.h"
+#include "SaveFolder.h"
+#include "TestArchiver.h"
+#include "WindowHarness.h"
+#include "ZipDialog.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// "Runde Müller.sav" in Windows-1252: the 0xFC is no UTF-8.
+const std::string ForeignBytes = "Runde M\xFCller.sav";
+const QString Shown = QStringLiteral("Runde Müller.sav");
+
+} // namespace
+
+class ForeignNameTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void isListedAndItsSummaryShown();
+    void deleteRemovesTheRealFile();
+    void renameRenamesTheRealFile();
+    void zipPacksTheRealFile();
+
+private:
+    fs::path foreignPath() const
+    {
+        return fs::path(m_harness->savesFolder().toStdString()) / ForeignBytes;
+    }
+    void select();
+    template <typename Dialog> Dialog *open(const char *button);
+
+    std::unique_ptr<WindowHarness> m_harness;
+    QByteArray m_content;
+};
+
+void ForeignNameTest::init()
+{
+    m_harness = std::make_unique<WindowHarness>();
+    QVERIFY(m_harness->isReady());
+    m_content = SaveFolder::saveWith("Alt_Windows", 'w');
+    std::ofstream(foreignPath(), std::ios::binary).write(m_content.constData(), m_content.size());
+    QVERIFY(fs::exists(foreignPath()));
+    QVERIFY(m_harness->saves().write(QStringLiteral("Runde 1.sav"), SaveFolder::saveBytes('a')));
+    QVERIFY(m_harness->window().openFolder(m_harness->savesFolder()));
+}
+
+void ForeignNameTest::cleanup()
+{
+    m_harness.reset();
+}
+
+void ForeignNameTest::select()
+{
+    QCOMPARE(m_harness->listedFiles(), QStringList({QStringLiteral("Runde 1.sav"), Shown}));
+    QVERIFY(m_harness->clickFile(Shown));
+}
+
+template <typename Dialog> Dialog *ForeignNameTest::open(const char *button)
+{
+    if (!m_harness->clickButton(button))
+        return nullptr;
+    return m_harness->window().findChild<Dialog *>();
+}
+
+void ForeignNameTest::isListedAndItsSummaryShown()
+{
+    BoxAnswer answer;
+    select();
+    QVERIFY(!answer.seen());
+    QCOMPARE(m_harness->fieldText("txtSpiel"), QStringLiteral("Alt_Windows"));
+}
+
+void ForeignNameTest::deleteRemovesTheRealFile()
+{
+    select();
+    BoxAnswer answer({Qt::Key_J});
+    QVERIFY(m_harness->clickButton("cmdDelete"));
+    QCOMPARE(answer.boxes().size(), 1);
+    QCOMPARE(answer.first().text, QStringLiteral("Datei ") + Shown + QStringLiteral(" löschen?"));
+    QVERIFY(!fs::exists(foreignPath()));
+    QCOMPARE(m_harness->listedFiles(), QStringList(QStringLiteral("Runde 1.sav")));
+}
+
+void ForeignNameTest::renameRenamesTheRealFile()
+{
+    select();
+    auto *dialog = open<RenameDialog>("cmdRename");
+    QVERIFY(dialog);
+    QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("txtOldFile"))->text(), Shown);
+    QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("txtNewFile")),
+                     QStringLiteral("Runde 2"));
+    BoxAnswer answer;
+    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
+    QVERIFY(!answer.seen());
+    QVERIFY(!fs::exists(foreignPath()));
+    QCOMPARE(m_harness->saves().read(QStringLiteral("Runde 2.sav")), m_content);
+}
+
+void ForeignNameTest::zipPacksTheRealFile()
+{
+    const QString unavailable = TestArchiver::systemZipUnavailable();
+    if (!unavailable.isEmpty())
+        QSKIP(qPrintable(unavailable));
+    QVERIFY(TestArchiver::linkSystemZip(m_harness->programFolder()));
+    select();
+    auto *dialog = open<ZipDialog>("cmdZip");
+    QVERIFY(dialog);
+    QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("txtFile"))->text(), Shown);
+    BoxAnswer answer;
+    QTest::keyClick(dialog->findChild<QLineEdit *>(QStringLiteral("txtZip")), Qt::Key_Return);
+    QVERIFY(!dialog->isVisible());
+    const QString archive = m_harness->saves().filePath(QStringLiteral("Windows.zip"));
+    QCOMPARE(TestArchiver::unpacked(archive), m_content);
+    QVERIFY(!answer.seen());
+}
+
+QTEST_MAIN(ForeignNameTest)
+#include "ForeignNameTest.moc"
