@@ -1,11 +1,12 @@
 cmake_minimum_required(VERSION 3.22)
 
 # Runs the example generator into OUTPUT and compares every file with the committed ones in
-# EXPECTED, both ways, so a changed, missing or extra file fails.
+# EXPECTED, both ways, so a changed, missing or extra file fails. EMULATOR, when given, runs a
+# generator built for another system (Wine for a Windows one).
 
 file(REMOVE_RECURSE "${OUTPUT}")
 file(MAKE_DIRECTORY "${OUTPUT}")
-execute_process(COMMAND "${GENERATOR}" "${OUTPUT}" RESULT_VARIABLE result)
+execute_process(COMMAND ${EMULATOR} "${GENERATOR}" "${OUTPUT}" RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "the generator failed: ${result}")
 endif()

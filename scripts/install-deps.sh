@@ -5,8 +5,9 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-qpa-plugins libgl-dev libxkbcommon-dev
-    libgtest-dev libbenchmark-dev
+    libgtest-dev googletest libbenchmark-dev
     clang libclang-rt-14-dev
+    g++-mingw-w64-x86-64-posix wine64
     zip unzip
     fonts-liberation fonts-dejavu-core
     xvfb xauth

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: the unit and window tests under
-# AddressSanitizer and UndefinedBehaviorSanitizer, the fuzzers for a bounded time, and the
-# benchmarks once, which print their figures.
+# AddressSanitizer and UndefinedBehaviorSanitizer, the tests of the parts without Qt built for
+# Windows and run under Wine, the fuzzers for a bounded time, and the benchmarks once, which print
+# their figures.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -20,8 +21,12 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest_log="$(mktemp)"
-trap 'rm -f "$ctest_log"' EXIT
+windows_log="$(mktemp)"
+trap 'rm -f "$ctest_log" "$windows_log"' EXIT
 ctest --test-dir build/sanitize --output-on-failure -j "$jobs" --timeout 300 | tee "$ctest_log"
+
+echo "== Windows tests: the parts without Qt, cross-built with mingw-w64 and run under Wine"
+bash scripts/test-windows.sh build/windows | tee "$windows_log"
 
 echo "== Fuzzers, ${fuzz_seconds} s each"
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -34,8 +39,15 @@ cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DGREVMIR_BUILD_
 cmake --build build/release -j "$jobs"
 bash scripts/run-benchmarks.sh build/release
 
-# CTest's summary again as the run's last line, so that it is not lost behind the benchmarks.
-summary="$(grep -E '^[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' "$ctest_log" | tail -1)"
-failed="$(sed -E 's/.* ([0-9]+) tests failed out of ([0-9]+)/\1/' <<<"$summary")"
-total="$(sed -E 's/.* out of ([0-9]+)/\1/' <<<"$summary")"
-echo "tests: $((total - failed)) passed, $failed failed"
+# CTest's summaries, Linux and Windows added up, again as the run's last line, so that they are not
+# lost behind the benchmarks.
+passed=0
+failed=0
+for log in "$ctest_log" "$windows_log"; do
+    summary="$(grep -E '^[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' "$log" | tail -1)"
+    log_failed="$(sed -E 's/.* ([0-9]+) tests failed out of ([0-9]+)/\1/' <<<"$summary")"
+    log_total="$(sed -E 's/.* out of ([0-9]+)/\1/' <<<"$summary")"
+    passed=$((passed + log_total - log_failed))
+    failed=$((failed + log_failed))
+done
+echo "tests: $passed passed, $failed failed"

@@ -29,8 +29,8 @@ TEST(SystemErrorTextTest, GivesTheSystemsOwnSingleLineText)
 #endif
 }
 
-#ifndef _WIN32
-// Without an ANSI code page of its own the platform reads the game's Windows-1252.
+// The game's Windows-1252: the fixed table where the platform has no ANSI code page of its own,
+// and the ANSI code page under which the Windows tests run (AnsiCodePageTest).
 
 struct ByteCase
 {
@@ -79,6 +79,5 @@ TEST(Windows1252Test, ReadsAnEightBitMapsFile)
                                               "dk\xFCste \x80\r\n");
     EXPECT_EQ(table.entries[0].mapName, U"S\u00FCdk\u00FCste \u20AC");
 }
-#endif
 
 } // namespace

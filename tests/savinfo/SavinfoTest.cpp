@@ -53,6 +53,18 @@ std::string utf8(const fs::path &path)
     return std::string(text.begin(), text.end());
 }
 
+// A path inside a JSON string: Windows' backslashes come doubled.
+std::string jsonPath(const fs::path &path)
+{
+    std::string text;
+    for (const char c : utf8(path)) {
+        if (c == '\\' || c == '"')
+            text += '\\';
+        text += c;
+    }
+    return text;
+}
+
 class SavinfoTest : public ::testing::Test
 {
 protected:
@@ -194,12 +206,12 @@ TEST_F(SavinfoTest, JsonHoldsOneObjectPerSaveWithEscapedStrings)
     EXPECT_EQ(output.out,
               "[\n"
               "  {\"file\": \"" +
-                  utf8(good) +
+                  jsonPath(good) +
                   "\", \"description\": \"Sag \\\"Ja\\\" \\\\ Nein\\u0001\\u0009Ende\", "
                   "\"map\": \"ABCDEF (unbekannt)\", \"round\": \" 7\", \"lastMover\": \"\", "
                   "\"players\": [\"1. J\xC3\xB6rg\", \"4. Zora\"]},\n"
                   "  {\"file\": \"" +
-                  utf8(shortSave) +
+                  jsonPath(shortSave) +
                   "\", \"error\": \"Die Datei kurz.sav ist kein vollst\xC3\xA4ndiger "
                   "Spielstand.\"}\n"
                   "]\n");
@@ -303,9 +315,12 @@ TEST_F(SavinfoTest, FolderAndNamesWithUmlautsComeOutAsUtf8)
 
     EXPECT_EQ(output.exitCode, 0) << output.err;
     EXPECT_EQ(output.out.rfind("Datei: " + utf8(file) + "\n", 0), 0u) << output.out;
-    EXPECT_NE(utf8(file).find("Spielst\xC3\xA4nde/R\xC3\xBC"
-                              "ckkehr 1.SAV"),
-              std::string::npos);
+    // Both names' umlauts as UTF-8, whichever separator stands between them.
+    EXPECT_NE(output.out.find("Spielst\xC3\xA4nde"), std::string::npos) << output.out;
+    EXPECT_NE(output.out.find("R\xC3\xBC"
+                              "ckkehr 1.SAV\n"),
+              std::string::npos)
+        << output.out;
     EXPECT_NE(output.out.find("\n  1. M\xC3\xA4rta\n"), std::string::npos) << output.out;
 }
 
