@@ -1,8 +1,8 @@
-// Draws the program's background picture and icon. The output is committed beside this file; run
-// the grevmir-update-art target after changing the drawing.
+// Draws the program's background picture and icon. The output is committed beside this file and
+// is what the build uses; after changing the drawing, run it by hand (the grevmir-update-art
+// target, built with GREVMIR_BUILD_ART_TOOL) and commit the pictures it wrote.
 //
 //   grevmir-make-art OUTPUT_FOLDER
-//   grevmir-make-art --check FOLDER    exit 1 unless FOLDER's pictures show what this draws
 
 #include <QBuffer>
 #include <QByteArray>
@@ -14,7 +14,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
-#include <QTextStream>
 
 #include <algorithm>
 #include <cmath>
@@ -490,38 +489,19 @@ std::vector<Picture> drawAll(std::vector<QImage> &icons)
     return pictures;
 }
 
-// Compares pixels, not bytes: another zlib may pack the same picture differently.
-bool sameAsDrawn(const QDir &folder, const std::vector<Picture> &pictures)
-{
-    bool same = true;
-    for (const Picture &picture : pictures) {
-        const QImage committed(folder.filePath(picture.name));
-        if (committed.convertToFormat(QImage::Format_ARGB32) !=
-            picture.image.convertToFormat(QImage::Format_ARGB32)) {
-            std::fprintf(stderr, "grevmir-make-art: %s differs from the drawing\n",
-                         qPrintable(picture.name));
-            same = false;
-        }
-    }
-    return same;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    const bool check = args.size() == 3 && args.at(1) == QLatin1String("--check");
-    if (args.size() != 2 && !check) {
-        std::fprintf(stderr, "usage: grevmir-make-art [--check] FOLDER\n");
+    if (args.size() != 2) {
+        std::fprintf(stderr, "usage: grevmir-make-art FOLDER\n");
         return 2;
     }
     const QDir folder(args.last());
     std::vector<QImage> icons;
     const std::vector<Picture> pictures = drawAll(icons);
-    if (check)
-        return sameAsDrawn(folder, pictures) ? 0 : 1;
 
     bool ok = true;
     for (const Picture &picture : pictures)

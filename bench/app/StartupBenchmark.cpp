@@ -1,7 +1,10 @@
 // Start-up time and peak memory of the program against an empty Qt Widgets window.
 //
-// Times: creating, loading and showing the main window with a stored folder, against creating and
-// showing an empty top-level QWidget, in the same process and run.
+// Times, as a player feels them: a whole process, from its start until its window is first
+// painted, once running the program's start-up with a stored folder and once showing an empty
+// QWidget; both probes are built beside this benchmark.
+// Times inside this process: creating, loading and showing the main window against creating and
+// showing an empty top-level QWidget.
 // Memory: this binary is started twice more, once showing the program with a folder of 10,000
 // saves among 20,000 files open, once showing an empty QWidget; each reports its own peak.
 
@@ -16,12 +19,15 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -58,6 +64,8 @@ QString programFolder(const QString &root)
     return QDir(root).filePath(QStringLiteral("Programm"));
 }
 
+// The stored folder that every start-up here opens.
+constexpr int StartSaveCount = 100;
 QString g_startRoot;
 
 void BM_ProgramStart(benchmark::State &state)
@@ -90,6 +98,91 @@ void BM_EmptyWidget(benchmark::State &state)
 
 BENCHMARK(BM_ProgramStart)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EmptyWidget)->Unit(benchmark::kMillisecond);
+
+QString probePath(const char *fileName)
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(fileName));
+}
+
+// Seconds from starting the probe until it reports its window painted; failure tells why there
+// is no time.
+double probeSeconds(const QString &probe, const QStringList &arguments, QString &failure)
+{
+    constexpr int WaitMs = 60000;
+    QProcess child;
+    QElapsedTimer clock;
+    clock.start();
+    child.start(probe, arguments);
+    while (!child.canReadLine() && child.waitForReadyRead(WaitMs)) {
+    }
+    const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    const bool painted = child.readLine().trimmed() == "painted";
+    child.waitForFinished(WaitMs);
+    if (!painted || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+        failure = QStringLiteral("%1: %2 %3")
+                      .arg(QFileInfo(probe).fileName(), child.errorString(),
+                           QString::fromLocal8Bit(child.readAllStandardError()))
+                      .trimmed();
+        return 0;
+    }
+    return seconds;
+}
+
+void timeProbe(benchmark::State &state, const QString &probe, const QStringList &arguments)
+{
+    for (auto _ : state) {
+        QString failure;
+        const double seconds = probeSeconds(probe, arguments, failure);
+        if (!failure.isEmpty()) {
+            state.SkipWithError(failure.toLocal8Bit().constData());
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
+}
+
+void BM_ProgramProcess(benchmark::State &state)
+{
+    timeProbe(state, probePath(GREVMIR_PROBE_PROGRAM_START), {programFolder(g_startRoot)});
+}
+
+void BM_EmptyWidgetProcess(benchmark::State &state)
+{
+    timeProbe(state, probePath(GREVMIR_PROBE_EMPTY_WIDGET), {});
+}
+
+double fewest(const std::vector<double> &times)
+{
+    return *std::min_element(times.begin(), times.end());
+}
+
+double most(const std::vector<double> &times)
+{
+    return *std::max_element(times.begin(), times.end());
+}
+
+// One process per run, each run on its own, so that min and max are single start-ups.
+void asProcessRuns(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Repetitions(20)
+        ->ComputeStatistics("min", fewest)
+        ->ComputeStatistics("max", most)
+        ->ReportAggregatesOnly();
+}
+
+BENCHMARK(BM_ProgramProcess)->Apply(asProcessRuns);
+BENCHMARK(BM_EmptyWidgetProcess)->Apply(asProcessRuns);
+
+// The first start reads the libraries from disk; a player's usual start finds them cached.
+void warmUpProbes()
+{
+    QString failure;
+    probeSeconds(probePath(GREVMIR_PROBE_PROGRAM_START), {programFolder(g_startRoot)}, failure);
+    probeSeconds(probePath(GREVMIR_PROBE_EMPTY_WIDGET), {}, failure);
+}
 
 // The child's whole work: show, let the window settle, report the peak.
 int runChild(const QString &mode, const QString &root)
@@ -157,16 +250,22 @@ int main(int argc, char **argv)
 
     QApplication app(argc, argv);
     QTemporaryDir startRoot;
-    if (!startRoot.isValid() || !makeFolders(startRoot.path(), 100)) {
+    if (!startRoot.isValid() || !makeFolders(startRoot.path(), StartSaveCount)) {
         std::fprintf(stderr, "the benchmark folders could not be made\n");
         return 1;
     }
     g_startRoot = startRoot.path();
 
     benchmark::Initialize(&argc, argv);
+    warmUpProbes();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\n");
+    std::printf("\nWhole process, from its start until its window is first painted (offscreen)\n");
+    reporter.printSpread("BM_ProgramProcess",
+                         "program, " + std::to_string(StartSaveCount) + " saves stored");
+    reporter.printSpread("BM_EmptyWidgetProcess", "empty Qt Widgets window");
+    reporter.printRatio("BM_ProgramProcess", "BM_EmptyWidgetProcess", "target: within 3x");
+    std::printf("\nInside one process, from creating the window until it is exposed\n");
     reporter.printRatio("BM_ProgramStart", "BM_EmptyWidget", "target: within 3x");
     benchmark::Shutdown();
 

@@ -10,6 +10,12 @@ void RatioReporter::ReportRuns(const std::vector<Run> &runs)
         if (run.error_occurred)
             continue;
         const std::string &name = run.run_name.function_name;
+        if (run.run_type == Run::RT_Aggregate && run.aggregate_unit == benchmark::kTime) {
+            Spread &spread = m_spreads[name];
+            spread.statistics[run.aggregate_name] = run.GetAdjustedRealTime();
+            spread.unit = benchmark::GetTimeUnitString(run.time_unit);
+            spread.repetitions = run.repetitions;
+        }
         if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
             m_times[name] = run.GetAdjustedRealTime();
             m_fromMedian[name] = true;
@@ -47,4 +53,28 @@ void RatioReporter::printRatio(const std::string &name, const std::string &base,
     if (!note.empty())
         std::printf(" (%s)", note.c_str());
     std::printf("\n");
+}
+
+std::optional<double> RatioReporter::aggregate(const std::string &name,
+                                               const std::string &statistic) const
+{
+    const auto spread = m_spreads.find(name);
+    if (spread == m_spreads.end())
+        return std::nullopt;
+    const auto found = spread->second.statistics.find(statistic);
+    if (found == spread->second.statistics.end())
+        return std::nullopt;
+    return found->second;
+}
+
+void RatioReporter::printSpread(const std::string &name, const std::string &label) const
+{
+    const std::optional<double> low = aggregate(name, "min");
+    const std::optional<double> middle = aggregate(name, "median");
+    const std::optional<double> high = aggregate(name, "max");
+    if (!low || !middle || !high)
+        return;
+    const Spread &spread = m_spreads.at(name);
+    std::printf("%s: min %.2f, median %.2f, max %.2f %s over %lld runs\n", label.c_str(), *low,
+                *middle, *high, spread.unit.c_str(), static_cast<long long>(spread.repetitions));
 }

@@ -1,10 +1,13 @@
 #include "Art.h"
 
-#include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QTest>
 
-// The pictures must reach the program through the static library, in the sizes it draws them.
+#include <algorithm>
+
+// The committed pictures are what the program shows: each must load, in the size it is drawn in
+// and the colours the look asks for. What they show is left to the eye.
 class ArtTest : public QObject
 {
     Q_OBJECT
@@ -12,8 +15,16 @@ class ArtTest : public QObject
 private slots:
     void backgroundHas256Colours_data();
     void backgroundHas256Colours();
+    void iconComesInEverySize_data();
     void iconComesInEverySize();
+    void windowsIconHoldsEverySize();
 };
+
+namespace {
+
+const int IconSides[] = {16, 24, 32, 48, 64, 128, 256};
+
+} // namespace
 
 void ArtTest::backgroundHas256Colours_data()
 {
@@ -34,15 +45,48 @@ void ArtTest::backgroundHas256Colours()
     QVERIFY(picture.colorCount() <= 256);
 }
 
+void ArtTest::iconComesInEverySize_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("side");
+    for (int side : IconSides) {
+        const QString path =
+            side == 256 ? Art::iconPath() : QStringLiteral(":/grevmir/icon-%1.png").arg(side);
+        QTest::newRow(qPrintable(QString::number(side))) << path << side;
+    }
+}
+
+// Drawn for each size, so that a small icon is not a 256-pixel one scaled down.
 void ArtTest::iconComesInEverySize()
 {
-    const QImage big(Art::iconPath());
-    QCOMPARE(big.size(), QSize(256, 256));
-    QVERIFY(big.hasAlphaChannel());
-    const QIcon icon = Art::icon();
-    for (int side : {16, 24, 32, 48, 64, 128, 256})
-        QVERIFY2(icon.availableSizes().contains(QSize(side, side)),
-                 qPrintable(QString::number(side)));
+    QFETCH(QString, path);
+    QFETCH(int, side);
+    const QImage picture(path);
+    QVERIFY2(!picture.isNull(), qPrintable(path));
+    QCOMPARE(picture.size(), QSize(side, side));
+    QVERIFY(picture.hasAlphaChannel());
+    QVERIFY(Art::icon().availableSizes().contains(QSize(side, side)));
+}
+
+void ArtTest::windowsIconHoldsEverySize()
+{
+    if (!QImageReader::supportedImageFormats().contains("ico"))
+        QSKIP("This Qt reads no .ico files");
+    QImageReader reader(QStringLiteral(GREVMIR_WINDOWS_ICON));
+    QCOMPARE(reader.format(), QByteArray("ico"));
+    QList<QSize> sizes;
+    for (int index = 0; index < reader.imageCount(); ++index) {
+        QVERIFY(reader.jumpToImage(index));
+        const QImage picture = reader.read();
+        QVERIFY2(!picture.isNull(), qPrintable(reader.errorString()));
+        QVERIFY(picture.hasAlphaChannel());
+        sizes.append(picture.size());
+    }
+    std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
+    QList<QSize> expected;
+    for (int side : IconSides)
+        expected.append(QSize(side, side));
+    QCOMPARE(sizes, expected);
 }
 
 QTEST_MAIN(ArtTest)

@@ -1,0 +1,16 @@
+// The floor for the program's start-up: a Qt Widgets process that shows an empty window, ended
+// once that window is first painted.
+
+#include "FirstPaint.h"
+
+#include <QApplication>
+#include <QWidget>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QWidget window;
+    new FirstPaint(&window);
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,30 @@
+#include "FirstPaint.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+
+#include <cstdio>
+
+FirstPaint::FirstPaint(QWidget *window) : QObject(window)
+{
+    window->installEventFilter(this);
+}
+
+bool FirstPaint::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Paint && !m_seen) {
+        m_seen = true;
+        // The paint has only begun; queued, the report follows the children's paint and the
+        // flush to the screen.
+        QMetaObject::invokeMethod(this, &FirstPaint::report, Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void FirstPaint::report()
+{
+    std::fputs("painted\n", stdout);
+    std::fflush(stdout);
+    QCoreApplication::quit();
+}

@@ -1,0 +1,25 @@
+// The program's start-up, as its main() runs it, in a program folder given as the only argument,
+// ended once the main window is first painted.
+
+#include "Art.h"
+#include "FirstPaint.h"
+#include "MainWindow.h"
+#include "ProgramStart.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() != 2)
+        return 2;
+    QGuiApplication::setDesktopFileName(QStringLiteral("grevmir-pbm-tool"));
+    QApplication::setWindowIcon(Art::icon());
+
+    ProgramStart program(args.at(1));
+    QObject::connect(&program, &ProgramStart::ended, &app, &QCoreApplication::quit);
+    new FirstPaint(&program.window());
+    program.start();
+    return QApplication::exec();
+}
