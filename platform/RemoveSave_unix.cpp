@@ -1,5 +1,7 @@
 #include "RemoveSave.h"
 
+#include "Trash.h"
+
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -51,8 +53,20 @@ std::error_code removeSave(const std::filesystem::path &path)
     struct stat info;
     if (stat(path.c_str(), &info) != 0)
         return lastError();
+    // unlink() would refuse a folder; the trash would take it.
+    if (S_ISDIR(info.st_mode))
+        return std::make_error_code(std::errc::is_a_directory);
     if (writeProtected(info))
         return std::make_error_code(std::errc::permission_denied);
+    std::error_code error;
+    switch (moveToTrash(path, error)) {
+    case TrashResult::Trashed:
+        return {};
+    case TrashResult::Failed:
+        return error;
+    case TrashResult::NoTrash:
+        break;
+    }
     if (unlink(path.c_str()) != 0)
         return lastError();
     return {};

@@ -1,12 +1,17 @@
 #include "DeleteAction.h"
 #include "BoxAnswer.h"
 #include "FakeFileList.h"
+#include "FileBytes.h"
 #include "SaveFolder.h"
 #include "SystemText.h"
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+
+#include <memory>
 
 class DeleteActionTest : public QObject
 {
@@ -24,8 +29,14 @@ private slots:
     void deletesInRootLikeFolderWithoutDoubledSeparator();
     void failureKeepsListAndSummary_data();
     void failureKeepsListAndSummary();
+    void deletedSaveGoesToTheTrash();
+    void sameNameTwiceKeepsBothInTheTrash();
+    void withoutTrashTheSaveIsDeleted();
 
 private:
+    QString trashed(const QString &entry) const;
+
+    std::unique_ptr<QTemporaryDir> m_data;
     SaveFolder *m_folder = nullptr;
     FakeFileList m_files;
     QWidget *m_parent = nullptr;
@@ -33,6 +44,10 @@ private:
 
 void DeleteActionTest::init()
 {
+    // The desktop's real trash, in a data folder of the test's own.
+    m_data = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_data->isValid());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_data->path()));
     m_folder = new SaveFolder;
     QVERIFY(m_folder->isValid());
     QVERIFY(m_folder->write(QStringLiteral("Runde 1.sav"), SaveFolder::saveBytes('a')));
@@ -164,6 +179,67 @@ void DeleteActionTest::failureKeepsListAndSummary()
     QCOMPARE(m_files.refreshes, 0);
     QCOMPARE(m_files.clears, 0);
     QCOMPARE(m_files.description, QStringLiteral("ABC_Nordland"));
+}
+
+QString DeleteActionTest::trashed(const QString &entry) const
+{
+    return QDir(m_data->path()).filePath(QStringLiteral("Trash/") + entry);
+}
+
+void DeleteActionTest::deletedSaveGoesToTheTrash()
+{
+    m_files.folder = m_folder->filePath(QStringLiteral("Alte Runden, 100%"));
+    QVERIFY(m_folder->write(QStringLiteral("Alte Runden, 100%/Runde 1.sav"),
+                            SaveFolder::saveBytes('t')));
+    BoxAnswer answer({Qt::Key_J});
+    DeleteAction::run(m_parent, m_files);
+    QCOMPARE(answer.boxes().size(), 1);
+    QVERIFY(!QFile::exists(m_files.folder + QStringLiteral("/Runde 1.sav")));
+
+    QFile file(trashed(QStringLiteral("files/Runde 1.sav")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), SaveFolder::saveBytes('t'));
+    // What a desktop's trash reads to put the save back where it was.
+    QFile info(trashed(QStringLiteral("info/Runde 1.sav.trashinfo")));
+    QVERIFY(info.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = info.readAll().split('\n');
+    QCOMPARE(lines.value(0), QByteArray("[Trash Info]"));
+    QCOMPARE(lines.value(1),
+             "Path=" + QFile::encodeName(m_files.folder).toPercentEncoding("/") + "/Runde%201.sav");
+    QVERIFY(lines.value(2).startsWith("DeletionDate=" +
+                                      QDate::currentDate().toString(Qt::ISODate).toLatin1()));
+    QCOMPARE(m_files.refreshes, 1);
+    QCOMPARE(m_files.clears, 1);
+}
+
+void DeleteActionTest::sameNameTwiceKeepsBothInTheTrash()
+{
+    for (const char seed : {'x', 'y'}) {
+        QVERIFY(m_folder->write(QStringLiteral("Runde 1.sav"), SaveFolder::saveBytes(seed)));
+        m_files.selected = QStringLiteral("Runde 1.sav");
+        BoxAnswer answer({Qt::Key_J});
+        DeleteAction::run(m_parent, m_files);
+        QVERIFY(!m_folder->exists(QStringLiteral("Runde 1.sav")));
+    }
+    QFile first(trashed(QStringLiteral("files/Runde 1.sav")));
+    QFile second(trashed(QStringLiteral("files/Runde 1.sav.2")));
+    QVERIFY(first.open(QIODevice::ReadOnly));
+    QVERIFY(second.open(QIODevice::ReadOnly));
+    QCOMPARE(first.readAll(), SaveFolder::saveBytes('x'));
+    QCOMPARE(second.readAll(), SaveFolder::saveBytes('y'));
+    QVERIFY(QFile::exists(trashed(QStringLiteral("info/Runde 1.sav.2.trashinfo"))));
+}
+
+void DeleteActionTest::withoutTrashTheSaveIsDeleted()
+{
+    // A data folder that cannot hold a trash: a file stands where a folder should be.
+    QVERIFY(FileBytes::write(m_data->filePath(QStringLiteral("kein Ordner")), "x"));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_data->filePath(QStringLiteral("kein Ordner"))));
+    BoxAnswer answer({Qt::Key_J});
+    DeleteAction::run(m_parent, m_files);
+    QCOMPARE(answer.boxes().size(), 1);
+    QVERIFY(!m_folder->exists(QStringLiteral("Runde 1.sav")));
+    QCOMPARE(m_files.refreshes, 1);
 }
 
 QTEST_MAIN(DeleteActionTest)

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <filesystem>
@@ -50,10 +51,13 @@ private:
 
     std::unique_ptr<WindowHarness> m_harness;
     QByteArray m_content;
+    QTemporaryDir m_data;
 };
 
 void ForeignNameTest::init()
 {
+    QVERIFY(m_data.isValid());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path()));
     m_harness = std::make_unique<WindowHarness>();
     QVERIFY(m_harness->isReady());
     m_content = SaveFolder::saveWith("Alt_Windows", 'w');
@@ -98,6 +102,15 @@ void ForeignNameTest::deleteRemovesTheRealFile()
     QCOMPARE(answer.first().text, QStringLiteral("Datei ") + Shown + QStringLiteral(" löschen?"));
     QVERIFY(!fs::exists(foreignPath()));
     QCOMPARE(m_harness->listedFiles(), QStringList(QStringLiteral("Runde 1.sav")));
+    // The trash keeps the name's bytes, so the save comes back as it was.
+    const fs::path trash = fs::path(m_data.path().toStdString()) / "Trash";
+    std::ifstream trashed(trash / "files" / ForeignBytes, std::ios::binary);
+    QVERIFY(trashed.good());
+    std::ifstream info(trash / "info" / (ForeignBytes + ".trashinfo"));
+    std::string line;
+    std::getline(info, line);
+    std::getline(info, line);
+    QVERIFY2(line.size() > 20 && line.ends_with("/Runde%20M%FCller.sav"), line.c_str());
 }
 
 void ForeignNameTest::renameRenamesTheRealFile()
