@@ -1,18 +1,22 @@
 #include "FileList.h"
 
+#include "FileNameModel.h"
 #include "FolderScan.h"
 
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QStringListModel>
+#include <QScrollBar>
 
 #include <algorithm>
 
 FileList::FileList(const QString &extension, QWidget *parent)
-    : QListView(parent), m_extension(extension), m_model(new QStringListModel(this))
+    : QListView(parent), m_extension(extension), m_model(new FileNameModel(this))
 {
     setModel(m_model);
+    // A long name loses its middle, so that the round at its end stays in view.
+    setTextElideMode(Qt::ElideMiddle);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Every row has the same height, so a folder of thousands of saves lays out at once.
@@ -75,6 +79,24 @@ void FileList::refresh()
     showFolder(FolderScan::read(m_folder, m_extension));
 }
 
+bool FileList::refreshKeepingSelection()
+{
+    const std::filesystem::path selected = selectedFile();
+    const int scrolled = verticalScrollBar()->value();
+    showFolder(FolderScan::read(m_folder, m_extension));
+    verticalScrollBar()->setValue(scrolled);
+    if (selected.empty())
+        return false;
+    const auto found = std::find(m_names.begin(), m_names.end(), selected);
+    if (found == m_names.end())
+        return false;
+    const QModelIndex row = m_model->index(static_cast<int>(found - m_names.begin()));
+    m_quiet = true;
+    selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect);
+    m_quiet = false;
+    return true;
+}
+
 void FileList::mousePressEvent(QMouseEvent *event)
 {
     const QModelIndex hit = indexAt(event->position().toPoint());
@@ -102,6 +124,6 @@ void FileList::keyPressEvent(QKeyEvent *event)
 
 void FileList::onSelectionChanged()
 {
-    if (selectionModel()->hasSelection())
+    if (selectionModel()->hasSelection() && !m_quiet)
         emit fileClicked();
 }

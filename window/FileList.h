@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <vector>
 
+class FileNameModel;
 class FolderScan;
-class QStringListModel;
 
 // File1: the files of a folder whose names end in the list's extension, whatever their case.
 // A file becoming selected, by mouse or keyboard, raises fileClicked, and so does a click on the
@@ -33,6 +33,9 @@ public:
     void showFolder(const FolderScan &scan);
     // Reads the shown folder again; nothing is selected afterwards.
     void refresh();
+    // Reads the shown folder again and selects the selected file again, without raising
+    // fileClicked; false when nothing was selected or the file is gone.
+    bool refreshKeepingSelection();
 
 signals:
     void fileClicked();
@@ -46,6 +49,8 @@ private:
 
     QString m_extension;
     QString m_folder;
-    QStringListModel *m_model = nullptr;
+    FileNameModel *m_model = nullptr;
+    // Set while the list itself selects a file again, which is no player's selection.
+    bool m_quiet = false;
     std::vector<std::filesystem::path> m_names; // row by row, as the file system holds them
 };

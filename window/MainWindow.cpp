@@ -6,6 +6,7 @@
 #include "FailureBox.h"
 #include "FileList.h"
 #include "FolderList.h"
+#include "FolderWatch.h"
 #include "JoinPath.h"
 #include "Look.h"
 #include "MapTable.h"
@@ -107,6 +108,7 @@ void MainWindow::refreshFileList()
 
 void MainWindow::clearSummary()
 {
+    m_shownSave = {};
     m_txtSpiel->clear();
     m_txtKarte->clear();
     m_txtRunde->clear();
@@ -289,6 +291,8 @@ void MainWindow::connectHandlers()
 {
     connect(m_drive1, &DriveList::volumeChanged, this, &MainWindow::onDrive1Change);
     connect(m_dir1, &FolderList::changed, this, &MainWindow::onDir1Change);
+    m_watch = new FolderWatch(this);
+    connect(m_watch, &FolderWatch::changed, this, &MainWindow::onFolderChanged);
     connect(m_file1, &FileList::fileClicked, this, &MainWindow::onFile1Click);
     connect(m_cmdZip, &QPushButton::clicked, this, &MainWindow::onZipClick);
     connect(m_cmdDelete, &QPushButton::clicked, this, &MainWindow::onDeleteClick);
@@ -341,6 +345,41 @@ void MainWindow::onDrive1Change()
 void MainWindow::onDir1Change()
 {
     m_file1->showFolder(m_dir1->contents());
+    watchShownFolder();
+}
+
+MainWindow::ShownSave MainWindow::stampOf(const std::filesystem::path &path)
+{
+    ShownSave stamp;
+    stamp.path = path;
+    std::error_code ignored;
+    stamp.written = std::filesystem::last_write_time(path, ignored);
+    stamp.size = std::filesystem::file_size(path, ignored);
+    return stamp;
+}
+
+void MainWindow::watchShownFolder()
+{
+    // The shown save is watched by name where its name spells it exactly; otherwise only its
+    // folder is.
+    QString shownFile;
+    if (!m_shownSave.path.empty()) {
+        const QString candidate = joinPath(m_file1->folder(), m_file1->selectedFileName());
+        if (nativePath(candidate) == m_shownSave.path)
+            shownFile = candidate;
+    }
+    m_watch->watch(m_file1->folder(), shownFile);
+}
+
+void MainWindow::onFolderChanged()
+{
+    const bool stillSelected = m_file1->refreshKeepingSelection();
+    // Another program rewrote the save on show: its summary is read again.
+    if (stillSelected && !m_shownSave.path.empty() &&
+        nativePath(m_file1->folder()) / m_file1->selectedFile() == m_shownSave.path &&
+        stampOf(m_shownSave.path) != m_shownSave)
+        onFile1Click();
+    watchShownFolder();
 }
 
 void MainWindow::onFile1Click()
@@ -351,8 +390,10 @@ void MainWindow::onFile1Click()
         return;
     // Nothing is kept between selections: Maps.txt and the save may have changed since. Only
     // the map the save names is looked up, which answers as the whole table would.
-    const grevmir::SaveReadResult result =
-        grevmir::readSaveRecord(nativePath(m_file1->folder()) / m_file1->selectedFile());
+    const std::filesystem::path path = nativePath(m_file1->folder()) / m_file1->selectedFile();
+    // Stamped before reading: a rewrite during the reading shows as a change afterwards.
+    const ShownSave stamp = stampOf(path);
+    const grevmir::SaveReadResult result = grevmir::readSaveRecord(path);
     if (result.status != grevmir::SaveReadStatus::Ok) {
         FailureBox::show(this, QString::fromStdU32String(
                                    grevmir::readFailureText(result, name.toStdU32String())));
@@ -370,6 +411,8 @@ void MainWindow::onFile1Click()
     }
     for (const grevmir::Text &line : summary.playerLines)
         m_lstSpieler->addItem(shown(line));
+    m_shownSave = stamp;
+    watchShownFolder();
 }
 
 void MainWindow::onZipClick()

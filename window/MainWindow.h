@@ -3,11 +3,15 @@
 #include "FileListAccess.h"
 
 #include <QPixmap>
+
 #include <QWidget>
+#include <cstdint>
+#include <filesystem>
 
 class DriveList;
 class FileList;
 class FolderList;
+class FolderWatch;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -69,6 +73,8 @@ private:
     void onDeleteClick();
     void onRenameClick();
     void onArchiverFailed(const QString &message);
+    void onFolderChanged();
+    void watchShownFolder();
     void onEndeClick();
     void onEscape();
 
@@ -99,6 +105,19 @@ private:
     QPushButton *m_cmdRename = nullptr;
     QPushButton *m_cmdEnde = nullptr;
     QLabel *m_lblVersion = nullptr;
+
+    // Follows the open folder and the shown save on the disk.
+    FolderWatch *m_watch = nullptr;
+    // The save whose summary is shown, as it was when it was read; empty when none is shown.
+    struct ShownSave
+    {
+        std::filesystem::path path;
+        std::filesystem::file_time_type written;
+        std::uintmax_t size = 0;
+        friend bool operator==(const ShownSave &, const ShownSave &) = default;
+    };
+    static ShownSave stampOf(const std::filesystem::path &path);
+    ShownSave m_shownSave;
 
     // Created at their first use, then only shown and hidden.
     RenameDialog *m_renameDialog = nullptr;
