@@ -47,6 +47,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -68,7 +69,6 @@ private:
     void onDeleteClick();
     void onRenameClick();
     void onEndeClick();
-    void onEscape();
 
     QString m_programFolder;
     QPixmap m_background;
