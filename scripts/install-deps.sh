@@ -11,6 +11,7 @@ packages=(
     zip unzip
     fonts-liberation fonts-dejavu-core
     xvfb xauth
+    openbox xdotool x11-utils
 )
 if [[ "${1:-}" == "--with-screenshots" ]]; then
     packages+=(imagemagick)

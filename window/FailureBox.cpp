@@ -6,8 +6,20 @@
 #include <QPushButton>
 
 namespace {
+
 const char *const ProgramTitle = "Grevmir PBM Tool";
+
+// Shows the box until it is answered, then gives the keyboard back to the window it stood over.
+// A window manager need not do that itself: openbox hands it to the main window when the box
+// stood over one of the tool dialogs, which stay open after a failure.
+void runOver(QWidget *parent, QMessageBox &box)
+{
+    box.exec();
+    if (parent && parent->window()->isVisible())
+        parent->window()->activateWindow();
 }
+
+} // namespace
 
 void FailureBox::show(QWidget *parent, const QString &text)
 {
@@ -17,7 +29,7 @@ void FailureBox::show(QWidget *parent, const QString &text)
     QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
-    box.exec();
+    runOver(parent, box);
 }
 
 void FailureBox::show(QWidget *parent, const std::error_code &error)
@@ -38,6 +50,6 @@ bool FailureBox::ask(QWidget *parent, const QString &title, const QString &text)
     QPushButton *no = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
     box.setDefaultButton(no);
     box.setEscapeButton(no);
-    box.exec();
+    runOver(parent, box);
     return box.clickedButton() == yes;
 }

@@ -20,12 +20,12 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
-#include <QShortcut>
 #include <QStyle>
 
 #include <filesystem>
@@ -140,6 +140,17 @@ void MainWindow::showEvent(QShowEvent *event)
 {
     openStartFolderIfPending();
     QWidget::showEvent(event);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent *event)
+{
+    // cmdEnde is the window's cancel button: Escape that no control takes leaves. A key event
+    // never passes from a dialog to its parent window, so Escape there stays the dialog's own.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        emit leaveRequested();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void MainWindow::paintEvent(QPaintEvent *)
@@ -298,10 +309,6 @@ void MainWindow::connectHandlers()
     connect(m_cmdDelete, &QPushButton::clicked, this, &MainWindow::onDeleteClick);
     connect(m_cmdRename, &QPushButton::clicked, this, &MainWindow::onRenameClick);
     connect(m_cmdEnde, &QPushButton::clicked, this, &MainWindow::onEndeClick);
-    // cmdEnde is the window's cancel button: Escape leaves from any control.
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WindowShortcut);
-    connect(escape, &QShortcut::activated, this, &MainWindow::onEscape);
 }
 
 void MainWindow::fitPlayerListFont()
@@ -449,11 +456,6 @@ void MainWindow::onArchiverFailed(const QString &message)
 }
 
 void MainWindow::onEndeClick()
-{
-    emit leaveRequested();
-}
-
-void MainWindow::onEscape()
 {
     emit leaveRequested();
 }

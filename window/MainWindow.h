@@ -52,6 +52,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -76,7 +77,6 @@ private:
     void onFolderChanged();
     void watchShownFolder();
     void onEndeClick();
-    void onEscape();
 
     QString m_programFolder;
     QPixmap m_background;

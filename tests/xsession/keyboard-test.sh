@@ -1,0 +1,246 @@
+#!/usr/bin/env bash
+# Drives the built program by the keyboard in a real X session: its own Xvfb display, openbox as
+# the window manager, keys sent through xdotool. What it checks depends on the active window
+# (Escape, access keys, the focus after a message box), which the offscreen platform never has.
+#
+# usage: keyboard-test.sh PROGRAM CASE
+# Each run copies PROGRAM into a program folder of its own, so that Path.txt lands there, and
+# starts it in a folder of saves of its own. There is no archiver in that folder, so OK in the
+# zip dialog shows the failure box.
+set -euo pipefail
+
+program="${1:?usage: keyboard-test.sh PROGRAM CASE}"
+case_name="${2:?usage: keyboard-test.sh PROGRAM CASE}"
+timeout_seconds=60
+
+for tool in Xvfb openbox xdotool xprop; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "missing $tool: run scripts/install-deps.sh" >&2
+        exit 1
+    fi
+done
+
+work="$(mktemp -d)"
+work="$(cd "$work" && pwd -P)"
+pids=()
+cleanup() {
+    local pid
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL ($case_name): $*" >&2
+    if [[ -s "$work/program.log" ]]; then
+        echo "-- program output:" >&2
+        cat "$work/program.log" >&2
+    fi
+    exit 1
+}
+
+program_pid=
+# Set while the program is to keep running; a wait then ends early when it is gone.
+program_expected=
+
+# Runs the command until it succeeds; fails the test with the description when time runs out.
+wait_for() {
+    local what="$1"
+    shift
+    local deadline=$((SECONDS + timeout_seconds))
+    until "$@"; do
+        if [[ -n "$program_expected" ]] && ! running; then
+            fail "the program ended while waiting for $what"
+        fi
+        ((SECONDS < deadline)) || fail "timed out waiting for $what"
+        sleep 0.1
+    done
+}
+
+# --- the X session --------------------------------------------------------------------------
+
+export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$HOME" "$XDG_RUNTIME_DIR"
+unset DBUS_SESSION_BUS_ADDRESS
+
+# Xvfb picks a free display itself and writes its number once it accepts clients, so tests can
+# run side by side.
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+pids+=("$xvfb_pid")
+xvfb_ready() {
+    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    test -s "$work/display"
+}
+wait_for "Xvfb" xvfb_ready
+display="$(head -n 1 "$work/display")"
+export DISPLAY=":$display"
+
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_for "openbox" wm_ready
+
+# --- the program ----------------------------------------------------------------------------
+
+mkdir "$work/program" "$work/saves"
+cp "$program" "$work/program/"
+saves="$work/saves"
+
+# A save as the game writes it: the description at its start, NUL up to its size (624 bytes
+# hold every field).
+write_save() {
+    local path="$saves/$1"
+    printf '%s' "$2" >"$path"
+    truncate -s "${3:-624}" "$path"
+}
+
+main_window=
+start_program() {
+    # The system's keymap library hands strndup a buffer without a NUL, which the strict string
+    # check takes for an overflow; every other check of the sanitizer build stays on.
+    (cd "$saves" && exec env QT_QPA_PLATFORM=xcb \
+        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0" \
+        "$work/program/$(basename "$program")") >"$work/program.log" 2>&1 &
+    program_pid=$!
+    program_expected=1
+    pids+=("$program_pid")
+    wait_for "the main window" find_main_window
+    wait_for "the main window to be active" main_active
+}
+
+find_main_window() {
+    main_window="$(xdotool search --all --onlyvisible --pid "$program_pid" \
+        --name '^Grevmir PBM Tool$' 2>/dev/null | head -n 1)"
+    [[ -n "$main_window" ]]
+}
+
+active_window() { xdotool getactivewindow 2>/dev/null || true; }
+active_name() { xdotool getactivewindow getwindowname 2>/dev/null || true; }
+main_active() { [[ "$(active_window)" == "$main_window" ]]; }
+# A dialog or the question by its title.
+active_is() { [[ "$(active_name)" == "$1" ]]; }
+# The failure box bears the program's title, as the main window does.
+box_active() {
+    local window
+    window="$(active_window)"
+    [[ -n "$window" && "$window" != "$main_window" &&
+        "$(xdotool getwindowname "$window" 2>/dev/null)" == "Grevmir PBM Tool" ]]
+}
+shown() { xdotool search --all --onlyvisible --pid "$program_pid" --name "^$1\$" >/dev/null 2>&1; }
+hidden() { ! shown "$1"; }
+running() { kill -0 "$program_pid" 2>/dev/null; }
+ended() { ! running; }
+
+key() { xdotool key "$@"; }
+
+# Escape or cancel in a dialog hides it and leaves the program running, the main window active.
+expect_dialog_gone() {
+    wait_for "$1 to hide" hidden "$1"
+    wait_for "the main window to be active after $1" main_active
+    running || fail "the program ended from $1"
+    [[ ! -e "$work/program/Path.txt" ]] || fail "$1 wrote Path.txt"
+}
+
+# The program leaves without a failure, sanitizers included, and stores the open folder.
+expect_left() {
+    program_expected=
+    wait_for "the program to end" ended
+    local status=0
+    wait "$program_pid" || status=$?
+    ((status == 0)) || fail "the program ended with status $status"
+    [[ -f "$work/program/Path.txt" ]] || fail "no Path.txt written"
+    local stored
+    stored="$(head -n 1 "$work/program/Path.txt" | tr -d '\r')"
+    [[ "$stored" == "$saves" ]] || fail "Path.txt holds '$stored', not '$saves'"
+}
+
+# --- the cases ------------------------------------------------------------------------------
+
+case "$case_name" in
+zip-dialog)
+    write_save "Nordmark_Runde12.sav" "Nordmark"
+    start_program
+    key Down
+    key alt+z
+    wait_for "the zip dialog" active_is "Datei zippen"
+    key Escape
+    expect_dialog_gone "Datei zippen"
+
+    key alt+z
+    wait_for "the zip dialog again" active_is "Datei zippen"
+    key alt+b
+    expect_dialog_gone "Datei zippen"
+
+    # No archiver beside the program: OK shows the failure box over the dialog, which stays
+    # open and gets the keyboard back.
+    key alt+z
+    wait_for "the zip dialog again" active_is "Datei zippen"
+    key alt+o
+    wait_for "the failure box" box_active
+    key Return
+    wait_for "the zip dialog to be active after the failure box" active_is "Datei zippen"
+    key alt+b
+    expect_dialog_gone "Datei zippen"
+
+    key Escape
+    expect_left
+    ;;
+rename-dialog)
+    write_save "Nordmark_Runde12.sav" "Nordmark"
+    start_program
+    key Down
+    key alt+u
+    wait_for "the rename dialog" active_is "Umbenennen"
+    key Escape
+    expect_dialog_gone "Umbenennen"
+
+    # Shown again, the dialog takes the keyboard: the caret stands in front of ".sav".
+    key alt+u
+    wait_for "the rename dialog again" active_is "Umbenennen"
+    xdotool type Neu
+    key alt+o
+    wait_for "the renamed save" test -f "$saves/Neu.sav"
+    [[ ! -e "$saves/Nordmark_Runde12.sav" ]] || fail "the old name is still there"
+    wait_for "the rename dialog to hide" hidden "Umbenennen"
+    wait_for "the main window to be active after renaming" main_active
+
+    key alt+e
+    expect_left
+    ;;
+question)
+    write_save "A_kurz.sav" "Kurz" 100
+    write_save "B_Nordmark.sav" "Nordmark"
+    start_program
+    # The short save shows the failure box; the keyboard then goes back to the file list.
+    key Down
+    wait_for "the failure box" box_active
+    key Return
+    wait_for "the main window to be active after the failure box" main_active
+    key Down
+
+    key alt+l
+    wait_for "the question" active_is "Löschen"
+    key alt+n
+    wait_for "the main window to be active after Nein" main_active
+    [[ -f "$saves/B_Nordmark.sav" ]] || fail "Nein removed the save"
+
+    key alt+l
+    wait_for "the question again" active_is "Löschen"
+    key alt+j
+    wait_for "the save to be removed" test ! -e "$saves/B_Nordmark.sav"
+    [[ -f "$saves/A_kurz.sav" ]] || fail "the wrong save was removed"
+    wait_for "the main window to be active after Ja" main_active
+
+    key Escape
+    expect_left
+    ;;
+*)
+    echo "unknown case: $case_name" >&2
+    exit 2
+    ;;
+esac
+echo "ok ($case_name)"
