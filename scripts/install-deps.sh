@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev qt6-qpa-plugins libgl-dev libxkbcommon-dev
     libgtest-dev libbenchmark-dev
     clang libclang-rt-14-dev
-    zip unzip
+    libzip-dev unzip
     fonts-liberation fonts-dejavu-core
     xvfb xauth
 )
