@@ -1,7 +1,6 @@
 #include "ArchiveUpdate.h"
 
 #include "ArchiveFiles.h"
-#include "Text.h"
 
 #include <zip.h>
 
@@ -51,23 +50,12 @@ ArchiveResult failed(ArchiveFailure failure, const zip_error_t *error)
     return result;
 }
 
-struct EntryName
-{
-    std::string bytes;
-    zip_flags_t encoding = ZIP_FL_ENC_RAW;
-};
-
 // The save's file name without any folder, which would tell every recipient where the sender
-// keeps his files. UTF-8 is flagged as such; other bytes go in as they are, for the recipient's
-// unpacker to read in its own way.
-EntryName entryName(const std::filesystem::path &save)
+// keeps his files.
+std::string entryName(const std::filesystem::path &save)
 {
     const std::u8string name = save.filename().u8string();
-    EntryName entry;
-    entry.bytes.assign(name.begin(), name.end());
-    if (grevmir::isValidUtf8(entry.bytes))
-        entry.encoding = ZIP_FL_ENC_UTF_8;
-    return entry;
+    return std::string(name.begin(), name.end());
 }
 
 ArchiveResult checkArchivePlace(const std::filesystem::path &archive)
@@ -99,7 +87,7 @@ ArchiveResult addToArchive(const std::filesystem::path &archive, const std::file
         return failed(ArchiveFailure::SaveUnreadable, opened.error);
     std::unique_ptr<std::FILE, CloseFile> saveFile(opened.file);
 
-    EntryName name;
+    std::string name;
     try {
         name = entryName(save);
     } catch (const std::system_error &error) {
@@ -128,8 +116,10 @@ ArchiveResult addToArchive(const std::filesystem::path &archive, const std::file
     if (data == nullptr)
         return failed(ArchiveFailure::ArchiveUnwritable, error.get());
     saveFile.release();
+    // Guessing, libzip flags a name that is valid UTF-8 as such and stores other bytes as they
+    // are, for the recipient's unpacker to read in its own way.
     const zip_int64_t index =
-        zip_file_add(zip.get(), name.bytes.c_str(), data, ZIP_FL_OVERWRITE | name.encoding);
+        zip_file_add(zip.get(), name.c_str(), data, ZIP_FL_OVERWRITE | ZIP_FL_ENC_GUESS);
     if (index < 0) {
         zip_source_free(data);
         return failed(ArchiveFailure::ArchiveUnwritable, zip_get_error(zip.get()));
