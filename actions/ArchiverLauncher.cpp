@@ -1,6 +1,6 @@
 #include "ArchiverLauncher.h"
 
-#include "ArchiverProcess.h"
+#include "ArchiverStart.h"
 #include "FailureBox.h"
 #include "JoinPath.h"
 #include "NativePath.h"
@@ -43,12 +43,12 @@ QString ArchiverLauncher::start(const QString &archivePath, const std::filesyste
     const QString archiver = archiverPath(m_programFolder);
     // QProcess words a missing program in its own English; the system has a text for it.
     if (!QFileInfo::exists(archiver))
-        return FailureBox::describe(ArchiverProcess::missingProgram());
+        return FailureBox::describe(ArchiverStart::missingProgram());
 
     // An argument list, never a command line: blanks and quotes in the paths reach the archiver
     // as they are, and no shell ever reads them.
     auto *process = new WatchedProcess(this);
-    ArchiverProcess::prepare(*process, nativePath(archiver), nativePath(archivePath), savePath);
+    ArchiverStart::prepare(*process, nativePath(archiver), nativePath(archivePath), savePath);
     // What it prints on success is of no interest; its error output tells why it failed.
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setStandardInputFile(QProcess::nullDevice());

@@ -10,7 +10,8 @@ else()
         "The program's folder below the install prefix")
 endif()
 
-install(TARGETS grevmir-pbm-tool RUNTIME DESTINATION ${GREVMIR_INSTALL_PROGRAM_DIR})
+install(TARGETS grevmir-pbm-tool grevmir-archiver
+        RUNTIME DESTINATION ${GREVMIR_INSTALL_PROGRAM_DIR})
 if(TARGET grevmir-savinfo)
     install(TARGETS grevmir-savinfo RUNTIME DESTINATION ${GREVMIR_INSTALL_PROGRAM_DIR})
 endif()
@@ -30,14 +31,6 @@ endif()
 
 if(WIN32)
     return()
-endif()
-
-if(ZIP_EXECUTABLE)
-    install(CODE "
-        set(link \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${GREVMIR_INSTALL_PROGRAM_DIR}/zip\")
-        message(STATUS \"Linking: \${link} -> ${ZIP_EXECUTABLE}\")
-        file(CREATE_LINK \"${ZIP_EXECUTABLE}\" \"\${link}\" SYMBOLIC)
-    ")
 endif()
 
 # The command on the PATH finds the program folder relative to itself, so the prefix can move.

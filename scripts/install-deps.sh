@@ -8,7 +8,7 @@ packages=(
     libgtest-dev googletest libbenchmark-dev
     clang libclang-rt-14-dev
     g++-mingw-w64-x86-64-posix wine64
-    zip unzip
+    libzip-dev unzip
     fonts-liberation fonts-dejavu-core
     xvfb xauth
     openbox xdotool x11-utils

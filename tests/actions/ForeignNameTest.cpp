@@ -130,10 +130,10 @@ void ForeignNameTest::renameRenamesTheRealFile()
 
 void ForeignNameTest::zipPacksTheRealFile()
 {
-    const QString unavailable = TestArchiver::systemZipUnavailable();
+    const QString unavailable = TestArchiver::realArchiverUnavailable();
     if (!unavailable.isEmpty())
         QSKIP(qPrintable(unavailable));
-    QVERIFY(TestArchiver::linkSystemZip(m_harness->programFolder()));
+    QVERIFY(TestArchiver::placeRealArchiver(m_harness->programFolder()));
     select();
     auto *dialog = open<ZipDialog>("cmdZip");
     QVERIFY(dialog);

@@ -309,10 +309,10 @@ void MainWindowActionsTest::zipPassesProposalAndSaveToArchiver()
 
 void MainWindowActionsTest::zipWithRealArchiver()
 {
-    const QString unavailable = TestArchiver::systemZipUnavailable();
+    const QString unavailable = TestArchiver::realArchiverUnavailable();
     if (!unavailable.isEmpty())
         QSKIP(qPrintable(unavailable));
-    QVERIFY(TestArchiver::linkSystemZip(m_harness->programFolder()));
+    QVERIFY(TestArchiver::placeRealArchiver(m_harness->programFolder()));
 
     const QString folder = QStringLiteral("Spielstände Ölfeld");
     const QString name = QStringLiteral("Runde ä 9.sav");

@@ -43,18 +43,16 @@ QString TestArchiver::recordPath(const QString &programFolder)
     return ArchiverLauncher::archiverPath(programFolder) + QStringLiteral(".args");
 }
 
-QString TestArchiver::systemZipUnavailable()
+QString TestArchiver::realArchiverUnavailable()
 {
-    if (!archiverIsScriptable(QStringLiteral(".")))
-        return QStringLiteral("a link cannot stand for zip.exe here");
-    if (QStandardPaths::findExecutable(QStringLiteral("zip")).isEmpty() || unzipPath().isEmpty())
-        return QStringLiteral("zip and unzip are not installed");
+    if (unzipPath().isEmpty())
+        return QStringLiteral("unzip is not installed");
     return {};
 }
 
-bool TestArchiver::linkSystemZip(const QString &programFolder)
+bool TestArchiver::placeRealArchiver(const QString &programFolder)
 {
-    return QFile::link(QStandardPaths::findExecutable(QStringLiteral("zip")),
+    return QFile::copy(QString::fromUtf8(GREVMIR_ARCHIVER_PATH),
                        ArchiverLauncher::archiverPath(programFolder));
 }
 

@@ -18,10 +18,10 @@ public:
     // run within the time an archiver is given.
     static QStringList recordedLines(const QString &programFolder);
 
-    // Empty when the system's zip and unzip are there, else why not.
-    static QString systemZipUnavailable();
-    // Links the system's zip into the program folder.
-    static bool linkSystemZip(const QString &programFolder);
+    // Empty when the archives of the program's own archiver can be checked here, else why not.
+    static QString realArchiverUnavailable();
+    // Copies the program's own archiver, as built, into the program folder.
+    static bool placeRealArchiver(const QString &programFolder);
     static QString unzipPath();
     // What archive holds, once the archiver has written it; a text in angle brackets when it
     // was not written in time or cannot be unpacked.

@@ -219,10 +219,10 @@ void ZipDialogTest::cancelStartsNothing()
 
 void ZipDialogTest::realArchiverPacksTheSave()
 {
-    const QString unavailable = TestArchiver::systemZipUnavailable();
+    const QString unavailable = TestArchiver::realArchiverUnavailable();
     if (!unavailable.isEmpty())
         QSKIP(qPrintable(unavailable));
-    QVERIFY(TestArchiver::linkSystemZip(m_programFolder->path()));
+    QVERIFY(TestArchiver::placeRealArchiver(m_programFolder->path()));
 
     const QString folderName = QStringLiteral("Spielstände Ägypten");
     const QString saveName = QStringLiteral("Runde ü 1.sav");

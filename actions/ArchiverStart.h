@@ -7,7 +7,7 @@
 
 // What starting the archiver needs of each system: how its arguments reach it unchanged and how
 // its window opens.
-namespace ArchiverProcess {
+namespace ArchiverStart {
 
 // Sets up process to run program with the two arguments.
 void prepare(QProcess &process, const std::filesystem::path &program,
@@ -16,4 +16,4 @@ void prepare(QProcess &process, const std::filesystem::path &program,
 // The system's "file not found" error, as QProcess words it only in English.
 std::error_code missingProgram();
 
-} // namespace ArchiverProcess
+} // namespace ArchiverStart

@@ -1,8 +1,8 @@
-#include "ArchiverProcess.h"
+#include "ArchiverStart.h"
 
 #include <windows.h>
 
-namespace ArchiverProcess {
+namespace ArchiverStart {
 
 void prepare(QProcess &process, const std::filesystem::path &program,
              const std::filesystem::path &archive, const std::filesystem::path &save)
@@ -23,4 +23,4 @@ std::error_code missingProgram()
     return std::error_code(ERROR_FILE_NOT_FOUND, std::system_category());
 }
 
-} // namespace ArchiverProcess
+} // namespace ArchiverStart

@@ -1,4 +1,4 @@
-#include "ArchiverProcess.h"
+#include "ArchiverStart.h"
 
 #include <csignal>
 #include <memory>
@@ -17,7 +17,7 @@ struct CommandLine
 
 } // namespace
 
-namespace ArchiverProcess {
+namespace ArchiverStart {
 
 void prepare(QProcess &process, const std::filesystem::path &program,
              const std::filesystem::path &archive, const std::filesystem::path &save)
@@ -48,4 +48,4 @@ std::error_code missingProgram()
     return std::make_error_code(std::errc::no_such_file_or_directory);
 }
 
-} // namespace ArchiverProcess
+} // namespace ArchiverStart

@@ -1,0 +1,84 @@
+#include "ArchiveFiles.h"
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+
+namespace {
+
+std::error_code lastError()
+{
+    return std::error_code(static_cast<int>(GetLastError()), std::system_category());
+}
+
+} // namespace
+
+ArchiveFiles::OpenedSave ArchiveFiles::openSave(const std::filesystem::path &save)
+{
+    OpenedSave opened;
+    // Backup semantics let a folder open too, so that it can be told apart from a locked file.
+    HANDLE handle = CreateFileW(save.c_str(), GENERIC_READ,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        opened.error = lastError();
+        return opened;
+    }
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (GetFileType(handle) != FILE_TYPE_DISK) {
+        opened.notRegular = true;
+    } else if (!GetFileInformationByHandle(handle, &information)) {
+        opened.error = lastError();
+    } else if (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+        opened.error = std::make_error_code(std::errc::is_a_directory);
+    } else {
+        // From here on the C runtime owns the handle.
+        const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDONLY | _O_BINARY);
+        if (fd < 0) {
+            opened.error = std::error_code(errno, std::generic_category());
+            CloseHandle(handle);
+            return opened;
+        }
+        struct _stat64 status
+        {
+        };
+        if (_fstat64(fd, &status) != 0 || (opened.file = _fdopen(fd, "rb")) == nullptr) {
+            opened.error = std::error_code(errno, std::generic_category());
+            _close(fd);
+            return opened;
+        }
+        opened.modified = static_cast<std::time_t>(status.st_mtime);
+        return opened;
+    }
+    CloseHandle(handle);
+    return opened;
+}
+
+zip_source_t *ArchiveFiles::archiveSource(const std::filesystem::path &path, zip_error_t *error)
+{
+    // The wide name reaches the file system whole; a char name would pass the ANSI code page.
+    return zip_source_win32w_create(path.c_str(), 0, 0, error);
+}
+
+std::error_code ArchiveFiles::systemCause(const zip_error_t *error)
+{
+    const int code = zip_error_code_system(error);
+    if (code == 0)
+        return {};
+    switch (zip_error_system_type(error)) {
+    case ZIP_ET_SYS:
+        return std::error_code(code, std::generic_category());
+#ifdef ZIP_ET_WIN32
+    case ZIP_ET_WIN32: // newer libzip keeps the Windows error as it is
+        return std::error_code(code, std::system_category());
+#endif
+    default:
+        return {};
+    }
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ProgramRun.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// The archiver's test cases that each system sets up in its own way, or cannot set up at all.
+class TestSystem
+{
+public:
+    // Makes a FIFO at path; empty when it was made, else why not.
+    static std::string makeFifo(const std::filesystem::path &path);
+
+    // A device that opens like a file: /dev/null, or NUL on Windows.
+    static std::filesystem::path device();
+
+    // Whether a file name can hold any bytes, also ones that are not UTF-8.
+    static bool namesAreBytes();
+
+    // Empty when a folder without write permission can refuse new files to a program that
+    // runUnprivileged starts, else why not.
+    static std::string readOnlyFolderUnavailable();
+    // Like runProgram, but without the privileges that let root pass over permissions.
+    static ProgramOutput runUnprivileged(const std::filesystem::path &program,
+                                         const std::vector<std::filesystem::path> &arguments,
+                                         const std::filesystem::path &scratch);
+};

@@ -1,0 +1,81 @@
+#include "TestSystem.h"
+
+#include <cerrno>
+#include <cstring>
+#include <linux/securebits.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+bool runningAsRoot()
+{
+    return geteuid() == 0;
+}
+
+// Root gets its capabilities anew with every program it starts; with this bit set, the programs
+// this thread starts get none and so meet the permission bits like any other user.
+class WithoutRootCapabilities
+{
+public:
+    WithoutRootCapabilities() : m_before(prctl(PR_GET_SECUREBITS))
+    {
+        m_active = m_before >= 0 && prctl(PR_SET_SECUREBITS, static_cast<unsigned long>(m_before) |
+                                                                 SECBIT_NOROOT) == 0;
+    }
+    ~WithoutRootCapabilities()
+    {
+        if (m_active)
+            prctl(PR_SET_SECUREBITS, static_cast<unsigned long>(m_before));
+    }
+    WithoutRootCapabilities(const WithoutRootCapabilities &) = delete;
+    WithoutRootCapabilities &operator=(const WithoutRootCapabilities &) = delete;
+
+    bool active() const { return m_active; }
+
+private:
+    int m_before;
+    bool m_active = false;
+};
+
+} // namespace
+
+std::string TestSystem::makeFifo(const std::filesystem::path &path)
+{
+    if (mkfifo(path.c_str(), 0600) != 0)
+        return std::string("mkfifo failed: ") + std::strerror(errno);
+    return {};
+}
+
+std::filesystem::path TestSystem::device()
+{
+    return "/dev/null";
+}
+
+bool TestSystem::namesAreBytes()
+{
+    return true;
+}
+
+std::string TestSystem::readOnlyFolderUnavailable()
+{
+    if (!runningAsRoot())
+        return {};
+    WithoutRootCapabilities lowered;
+    if (!lowered.active())
+        return "running as root without the right to start programs without root's privileges";
+    return {};
+}
+
+ProgramOutput TestSystem::runUnprivileged(const std::filesystem::path &program,
+                                          const std::vector<std::filesystem::path> &arguments,
+                                          const std::filesystem::path &scratch)
+{
+    if (!runningAsRoot())
+        return runProgram(program, arguments, scratch);
+    WithoutRootCapabilities lowered;
+    if (!lowered.active())
+        return {};
+    return runProgram(program, arguments, scratch);
+}

@@ -1,0 +1,29 @@
+#include "TestSystem.h"
+
+std::string TestSystem::makeFifo(const std::filesystem::path &)
+{
+    return "Windows file systems hold no FIFOs";
+}
+
+std::filesystem::path TestSystem::device()
+{
+    return L"NUL";
+}
+
+bool TestSystem::namesAreBytes()
+{
+    return false;
+}
+
+std::string TestSystem::readOnlyFolderUnavailable()
+{
+    // The read-only attribute of a folder does not stop anyone from creating files in it.
+    return "a folder's permissions cannot be narrowed here without access control lists";
+}
+
+ProgramOutput TestSystem::runUnprivileged(const std::filesystem::path &program,
+                                          const std::vector<std::filesystem::path> &arguments,
+                                          const std::filesystem::path &scratch)
+{
+    return runProgram(program, arguments, scratch);
+}
