@@ -2,22 +2,12 @@
 
 #include "ArchiverStart.h"
 #include "FailureBox.h"
-#include "JoinPath.h"
 #include "NativePath.h"
 #include "WatchedProcess.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-
-namespace {
-
-#ifdef _WIN32
-const char *const ArchiverName = "zip.exe";
-#else
-const char *const ArchiverName = "zip";
-#endif
-
-} // namespace
 
 ArchiverLauncher::ArchiverLauncher(const QString &programFolder, QObject *parent)
     : QObject(parent), m_programFolder(programFolder)
@@ -35,7 +25,7 @@ ArchiverLauncher::~ArchiverLauncher()
 
 QString ArchiverLauncher::archiverPath(const QString &programFolder)
 {
-    return joinPath(programFolder, QString::fromLatin1(ArchiverName));
+    return QDir(programFolder).filePath(QString::fromStdString(ArchiverStart::programName()));
 }
 
 QString ArchiverLauncher::start(const QString &archivePath, const std::filesystem::path &savePath)

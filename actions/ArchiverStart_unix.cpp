@@ -19,6 +19,11 @@ struct CommandLine
 
 namespace ArchiverStart {
 
+std::string programName()
+{
+    return "zip";
+}
+
 void prepare(QProcess &process, const std::filesystem::path &program,
              const std::filesystem::path &archive, const std::filesystem::path &save)
 {

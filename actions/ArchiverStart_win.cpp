@@ -4,6 +4,11 @@
 
 namespace ArchiverStart {
 
+std::string programName()
+{
+    return "zip.exe";
+}
+
 void prepare(QProcess &process, const std::filesystem::path &program,
              const std::filesystem::path &archive, const std::filesystem::path &save)
 {

@@ -3,8 +3,8 @@
 #include "ArchiveName.h"
 #include "ArchiverLauncher.h"
 #include "FileListAccess.h"
-#include "JoinPath.h"
 #include "NativePath.h"
+#include <QDir>
 
 namespace {
 
@@ -38,6 +38,6 @@ QString ZipDialog::act()
     // The folder the main window shows now, which may have changed since the dialog opened.
     const QString folder = files().fileListFolder();
     const std::filesystem::path savePath = nativePath(folder) / upperFile();
-    const QString archivePath = joinPath(folder, lowerText());
+    const QString archivePath = QDir(folder).filePath(lowerText());
     return m_launcher->start(archivePath, savePath);
 }

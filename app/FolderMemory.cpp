@@ -1,7 +1,7 @@
 #include "FolderMemory.h"
 
 #include "FileRead.h"
-#include "FileReplacer.h"
+#include "FileReplace.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,5 +47,6 @@ std::error_code FolderMemory::write(const QString &folder) const
 {
     // Native separators: on Windows the file shows the folder as the user writes it.
     const QByteArray bytes = QFile::encodeName(QDir::toNativeSeparators(folder)) + "\r\n";
-    return FileReplacer::replace(m_filePath, bytes);
+    return grevmir::replaceFile(std::filesystem::path(m_filePath.toStdU16String()),
+                                std::string_view(bytes.constData(), bytes.size()));
 }

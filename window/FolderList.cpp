@@ -1,7 +1,5 @@
 #include "FolderList.h"
 
-#include "FailureBox.h"
-
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -127,7 +125,7 @@ void FolderList::openHighlighted()
         return;
     const std::error_code error = open(item->data(0, PathRole).toString());
     if (error)
-        FailureBox::show(this, error);
+        emit openFailed(error);
 }
 
 void FolderList::mouseDoubleClickEvent(QMouseEvent *event)

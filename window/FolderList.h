@@ -29,6 +29,9 @@ public:
 signals:
     // Another folder was opened (or the open one read again).
     void changed();
+    // The player's double-click or Enter could not open the highlighted folder; the list is as
+    // it was.
+    void openFailed(const std::error_code &error);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -7,7 +7,6 @@
 #include "FileList.h"
 #include "FolderList.h"
 #include "FolderWatch.h"
-#include "JoinPath.h"
 #include "Look.h"
 #include "MapTable.h"
 #include "NativePath.h"
@@ -302,6 +301,7 @@ void MainWindow::connectHandlers()
 {
     connect(m_drive1, &DriveList::volumeChanged, this, &MainWindow::onDrive1Change);
     connect(m_dir1, &FolderList::changed, this, &MainWindow::onDir1Change);
+    connect(m_dir1, &FolderList::openFailed, this, &MainWindow::onDir1OpenFailed);
     m_watch = new FolderWatch(this);
     connect(m_watch, &FolderWatch::changed, this, &MainWindow::onFolderChanged);
     connect(m_file1, &FileList::fileClicked, this, &MainWindow::onFile1Click);
@@ -355,6 +355,11 @@ void MainWindow::onDir1Change()
     watchShownFolder();
 }
 
+void MainWindow::onDir1OpenFailed(const std::error_code &error)
+{
+    FailureBox::show(this, error);
+}
+
 MainWindow::ShownSave MainWindow::stampOf(const std::filesystem::path &path)
 {
     ShownSave stamp;
@@ -371,7 +376,7 @@ void MainWindow::watchShownFolder()
     // folder is.
     QString shownFile;
     if (!m_shownSave.path.empty()) {
-        const QString candidate = joinPath(m_file1->folder(), m_file1->selectedFileName());
+        const QString candidate = QDir(m_file1->folder()).filePath(m_file1->selectedFileName());
         if (nativePath(candidate) == m_shownSave.path)
             shownFile = candidate;
     }

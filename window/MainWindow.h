@@ -69,6 +69,7 @@ private:
 
     void onDrive1Change();
     void onDir1Change();
+    void onDir1OpenFailed(const std::error_code &error);
     void onFile1Click();
     void onZipClick();
     void onDeleteClick();

@@ -16,4 +16,8 @@ public:
 
     // The root volume comes first.
     static QList<Entry> list();
+
+private:
+    // "text [label]", or text alone without a label.
+    static QString withLabel(const QString &text, const QString &label);
 };

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+namespace grevmir {
+
+// Writes a file whole: the bytes go to a new file beside it, which then takes the old file's
+// place in one step, so that a failed write never leaves the old file empty or cut. On failure
+// returns the system's error, and the file at path is unchanged.
+std::error_code replaceFile(const std::filesystem::path &path, std::string_view bytes);
+
+} // namespace grevmir

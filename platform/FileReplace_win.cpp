@@ -1,0 +1,71 @@
+#include "FileReplace.h"
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+
+namespace grevmir {
+
+namespace {
+
+constexpr int Attempts = 32;
+
+std::error_code lastError()
+{
+    return {static_cast<int>(GetLastError()), std::system_category()};
+}
+
+// A name beside the target that no other writer picks at the same moment.
+std::wstring temporaryName(const std::filesystem::path &path)
+{
+    static std::random_device random;
+    return path.native() + L"." + std::to_wstring(random()) + L".tmp";
+}
+
+std::error_code writeAll(HANDLE file, std::string_view bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        DWORD written = 0;
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1 << 20));
+        if (!WriteFile(file, bytes.data() + done, chunk, &written, nullptr))
+            return lastError();
+        done += written;
+    }
+    if (!FlushFileBuffers(file))
+        return lastError();
+    return {};
+}
+
+} // namespace
+
+std::error_code replaceFile(const std::filesystem::path &path, std::string_view bytes)
+{
+    std::wstring temp;
+    HANDLE file = INVALID_HANDLE_VALUE;
+    for (int attempt = 0; attempt < Attempts && file == INVALID_HANDLE_VALUE; ++attempt) {
+        temp = temporaryName(path);
+        file = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS)
+            return lastError();
+    }
+    if (file == INVALID_HANDLE_VALUE)
+        return lastError();
+    std::error_code error = writeAll(file, bytes);
+    if (!CloseHandle(file) && !error)
+        error = lastError();
+    if (!error && !MoveFileExW(temp.c_str(), path.c_str(),
+                               MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        error = lastError();
+    if (error)
+        DeleteFileW(temp.c_str());
+    return error;
+}
+
+} // namespace grevmir

@@ -1,0 +1,54 @@
+#include "Volumes.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStorageInfo>
+
+#include <algorithm>
+
+namespace {
+
+// Kernel and memory file systems hold no saves; a device path marks a real one.
+bool isPseudoFileSystem(const QByteArray &type)
+{
+    static const char *const Pseudo[] = {
+        "proc",      "sysfs",           "tmpfs",       "devtmpfs",     "devpts",
+        "cgroup",    "cgroup2",         "securityfs",  "pstore",       "debugfs",
+        "tracefs",   "configfs",        "fusectl",     "mqueue",       "hugetlbfs",
+        "bpf",       "autofs",          "binfmt_misc", "efivarfs",     "rpc_pipefs",
+        "nsfs",      "ramfs",           "squashfs",    "overlay",      "nfsd",
+        "selinuxfs", "fuse.gvfsd-fuse", "fuse.portal", "fuse.snapfuse"};
+    return std::find(std::begin(Pseudo), std::end(Pseudo), type) != std::end(Pseudo);
+}
+
+} // namespace
+
+QList<Volumes::Entry> Volumes::list()
+{
+    QList<Entry> entries;
+    const QStorageInfo rootStorage = QStorageInfo::root();
+    entries.append({QStringLiteral("/"), withLabel(QStringLiteral("/"), rootStorage.name())});
+
+    QList<QStorageInfo> others;
+    for (const QStorageInfo &storage : QStorageInfo::mountedVolumes()) {
+        const QString root = storage.rootPath();
+        if (root == QLatin1String("/") || !storage.isValid() || !storage.isReady())
+            continue;
+        if (isPseudoFileSystem(storage.fileSystemType()))
+            continue;
+        // Containers bind single files (/etc/hosts) as mounts.
+        if (!QFileInfo(root).isDir())
+            continue;
+        others.append(storage);
+    }
+    std::sort(others.begin(), others.end(), [](const QStorageInfo &a, const QStorageInfo &b) {
+        return a.rootPath() < b.rootPath();
+    });
+    for (const QStorageInfo &storage : others) {
+        const QString root = storage.rootPath();
+        if (!entries.isEmpty() && entries.last().root == root)
+            continue;
+        entries.append({root, withLabel(root, storage.name())});
+    }
+    return entries;
+}
