@@ -14,8 +14,6 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <map>
-#include <tuple>
 
 namespace {
 
@@ -45,38 +43,14 @@ bool fitsAt(QFont &font, qreal size, const QString &shown, const QSize &box)
            whole.horizontalAdvance(shown) <= box.width() && whole.height() <= box.height();
 }
 
-// The largest size, in quarter points down from pointSize, at which shown fits box. Text grows
-// about in proportion to its size, so one measurement points close to the answer and a few
-// checks around it settle it.
+// The largest size, in quarter points down from pointSize, at which shown fits box.
 qreal fittedSize(QFont font, const QString &shown, const QSize &box, qreal pointSize)
 {
-    const qreal step = 0.25;
     const qreal smallest = 4.0;
-    if (fitsAt(font, pointSize, shown, box))
-        return pointSize;
-    int lowest = 0; // steps below pointSize that stay above the smallest size
-    while (pointSize - (lowest + 1) * step > smallest)
-        ++lowest;
-    if (lowest == 0)
-        return smallest;
-
-    const QFontMetricsF full(font);
-    qreal scale = full.height() > 0 ? box.height() / full.height() : 1.0;
-    const qreal width = full.horizontalAdvance(shown);
-    if (width > 0)
-        scale = std::min(scale, box.width() / width);
-    // Rounded towards the larger size, since the steps below are cheaper to walk than above.
-    int steps = std::clamp(static_cast<int>((pointSize - pointSize * scale) / step), 1, lowest);
-    if (fitsAt(font, pointSize - steps * step, shown, box)) {
-        while (steps > 1 && fitsAt(font, pointSize - (steps - 1) * step, shown, box))
-            --steps;
-        return pointSize - steps * step;
-    }
-    while (++steps <= lowest) {
-        if (fitsAt(font, pointSize - steps * step, shown, box))
-            return pointSize - steps * step;
-    }
-    return smallest;
+    qreal size = pointSize;
+    while (size > smallest && !fitsAt(font, size, shown, box))
+        size -= 0.25;
+    return std::max(size, smallest);
 }
 
 } // namespace
@@ -105,18 +79,7 @@ QFont Look::fittedFont(const QString &caption, const QSize &box, qreal pointSize
 {
     QFont font(family());
     font.setBold(bold || usesFallback());
-    // Every window of a run asks the same questions; measuring is the costly part of building one.
-    using Key = std::tuple<QString, QString, int, int, qreal, bool, qreal>;
-    static std::map<Key, qreal> fitted;
-    const QString shown = shownCaption(caption);
-    const qreal dpi = QGuiApplication::primaryScreen()
-                          ? QGuiApplication::primaryScreen()->logicalDotsPerInchY()
-                          : 0.0;
-    const Key key{font.family(), shown, box.width(), box.height(), pointSize, font.bold(), dpi};
-    auto found = fitted.find(key);
-    if (found == fitted.end())
-        found = fitted.emplace(key, fittedSize(font, shown, box, pointSize)).first;
-    font.setPointSizeF(found->second);
+    font.setPointSizeF(fittedSize(font, shownCaption(caption), box, pointSize));
     return font;
 }
 

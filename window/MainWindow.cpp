@@ -66,11 +66,12 @@ MainWindow::MainWindow(const QString &programFolder, QWidget *parent)
     arrangeTabOrder();
     connectHandlers();
 
-    // Before the stored folder is restored the lists show where the program was started. That
-    // folder is read only when it is needed, since a restored folder usually replaces it at once.
-    m_startFolder = QDir::currentPath();
-    m_drive1->showVolumeOf(m_startFolder);
-    m_startFolderPending = true;
+    // Before the stored folder is restored the lists show where the program was started; one
+    // that cannot be read (removed meanwhile) leaves its volume's root.
+    const QString start = QDir::currentPath();
+    m_drive1->showVolumeOf(start);
+    if (m_dir1->open(start))
+        m_dir1->open(m_drive1->volumeRoot().isEmpty() ? QDir::rootPath() : m_drive1->volumeRoot());
     m_file1->setFocus();
 }
 
@@ -78,19 +79,16 @@ MainWindow::~MainWindow() = default;
 
 QString MainWindow::fileListFolder() const
 {
-    openStartFolderIfPending();
     return m_file1->folder();
 }
 
 QString MainWindow::selectedFileName() const
 {
-    openStartFolderIfPending();
     return m_file1->selectedFileName();
 }
 
 std::filesystem::path MainWindow::selectedFile() const
 {
-    openStartFolderIfPending();
     return m_file1->selectedFile();
 }
 
@@ -101,7 +99,6 @@ QString MainWindow::descriptionText() const
 
 void MainWindow::refreshFileList()
 {
-    openStartFolderIfPending();
     m_file1->refresh();
 }
 
@@ -117,28 +114,18 @@ void MainWindow::clearSummary()
 
 QString MainWindow::folderListFolder() const
 {
-    openStartFolderIfPending();
     return m_dir1->folder();
 }
 
 bool MainWindow::openFolder(const QString &path)
 {
-    if (path.isEmpty() || m_dir1->open(path))
-        return false;
-    m_startFolderPending = false;
-    return true;
+    return !path.isEmpty() && !m_dir1->open(path);
 }
 
 void MainWindow::setVersionText(const QString &text)
 {
     m_lblVersion->setText(text);
     m_lblVersion->setFont(Look::fittedFont(text, m_lblVersion->size(), VersionPointSize));
-}
-
-void MainWindow::showEvent(QShowEvent *event)
-{
-    openStartFolderIfPending();
-    QWidget::showEvent(event);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent *event)
@@ -178,16 +165,6 @@ void MainWindow::setUpWindow()
     // Qt picks background@2x.png by itself on a high-DPI screen; QPixmap keeps what it decoded
     // in its cache for the next window.
     m_background = QPixmap(Art::backgroundPath());
-}
-
-void MainWindow::openStartFolderIfPending() const
-{
-    if (!m_startFolderPending)
-        return;
-    m_startFolderPending = false;
-    // A start folder that cannot be read (removed meanwhile) leaves its volume's root.
-    if (const std::error_code error = m_dir1->open(m_startFolder))
-        m_dir1->open(m_drive1->volumeRoot().isEmpty() ? QDir::rootPath() : m_drive1->volumeRoot());
 }
 
 void MainWindow::createTitle()
@@ -313,27 +290,16 @@ void MainWindow::connectHandlers()
 
 void MainWindow::fitPlayerListFont()
 {
-    // All four players must show without scrolling. The answer depends only on the face, the
-    // list's size and its style, so one window of a run finds it for all.
-    using Key = std::tuple<QString, int, int, int, QString>;
-    static std::map<Key, qreal> fitted;
+    // All four players must show without scrolling.
     const int rows = static_cast<int>(grevmir::SaveRecord::PlayerCount);
     const int room = m_lstSpieler->contentsRect().height();
-    const Key key{Look::family(), m_lstSpieler->width(), m_lstSpieler->height(), room,
-                  m_lstSpieler->style()->name()};
-    if (const auto found = fitted.find(key); found != fitted.end()) {
-        m_lstSpieler->setFont(Look::fittedFont(QString(), m_lstSpieler->size(), found->second));
-        return;
-    }
     m_lstSpieler->addItem(QStringLiteral("1. Probe"));
-    qreal size = TextPointSize;
-    for (; size > 4.0; size -= 0.25) {
+    for (qreal size = TextPointSize; size > 4.0; size -= 0.25) {
         m_lstSpieler->setFont(Look::fittedFont(QString(), m_lstSpieler->size(), size));
         if (rows * m_lstSpieler->sizeHintForRow(0) <= room)
             break;
     }
     m_lstSpieler->clear();
-    fitted.emplace(key, size);
 }
 
 void MainWindow::onDrive1Change()

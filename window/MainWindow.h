@@ -51,7 +51,6 @@ signals:
     void leaveRequested();
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
@@ -65,7 +64,6 @@ private:
     void arrangeTabOrder();
     void connectHandlers();
     void fitPlayerListFont();
-    void openStartFolderIfPending() const;
 
     void onDrive1Change();
     void onDir1Change();
@@ -81,10 +79,6 @@ private:
 
     QString m_programFolder;
     QPixmap m_background;
-    // The process's folder at creation, which the lists show until another folder is opened.
-    QString m_startFolder;
-    // Set until the lists have read a folder; the getters read the start folder on demand.
-    mutable bool m_startFolderPending = false;
 
     QLabel *m_label1 = nullptr;
     QLabel *m_lblDatei = nullptr;
