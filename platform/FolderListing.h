@@ -3,8 +3,8 @@
 #include "Text.h"
 
 #include <filesystem>
+#include <functional>
 #include <system_error>
-#include <vector>
 
 namespace grevmir {
 
@@ -19,7 +19,9 @@ struct FolderEntry
 // The visible folders and regular files in folder, links followed, in the order the disk gives
 // them. Hidden entries (dot names on Linux, the hidden attribute on Windows), broken links,
 // FIFOs, devices and sockets are left out. A name that is not valid UTF-8 on Linux is listed
-// too. Returns the system's error when the folder cannot be read.
-std::error_code listFolder(const std::filesystem::path &folder, std::vector<FolderEntry> &entries);
+// too. Each entry is handed to visit as it is read, so that a folder of thousands of files is
+// never held whole. Returns the system's error when the folder cannot be read.
+std::error_code listFolder(const std::filesystem::path &folder,
+                           const std::function<void(FolderEntry &)> &visit);
 
 } // namespace grevmir

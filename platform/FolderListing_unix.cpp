@@ -45,9 +45,10 @@ Kind kindOf(DIR *dir, const dirent &entry)
 
 } // namespace
 
-std::error_code listFolder(const std::filesystem::path &folder, std::vector<FolderEntry> &entries)
+std::error_code listFolder(const std::filesystem::path &folder,
+                           const std::function<void(FolderEntry &)> &visit)
 {
-    entries.clear();
+    FolderEntry listed;
     const std::unique_ptr<DIR, DirCloser> dir(::opendir(folder.c_str()));
     if (!dir)
         return {errno, std::generic_category()};
@@ -63,11 +64,11 @@ std::error_code listFolder(const std::filesystem::path &folder, std::vector<Fold
         const Kind kind = kindOf(dir.get(), *entry);
         if (kind == Kind::Other)
             continue;
-        FolderEntry &listed = entries.emplace_back();
         listed.name = std::filesystem::path(std::string(name));
         listed.shownName = fileNameText(name);
         listed.exactName = isValidUtf8(name);
         listed.isFolder = kind == Kind::Folder;
+        visit(listed);
     }
     if (errno != 0)
         return {errno, std::generic_category()};

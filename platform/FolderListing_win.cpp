@@ -16,9 +16,10 @@ Text fromWide(const std::wstring &wide)
 
 } // namespace
 
-std::error_code listFolder(const std::filesystem::path &folder, std::vector<FolderEntry> &entries)
+std::error_code listFolder(const std::filesystem::path &folder,
+                           const std::function<void(FolderEntry &)> &visit)
 {
-    entries.clear();
+    FolderEntry listed;
     WIN32_FIND_DATAW found;
     const std::wstring pattern = (folder / L"*").wstring();
     HANDLE search = FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found,
@@ -35,10 +36,11 @@ std::error_code listFolder(const std::filesystem::path &folder, std::vector<Fold
         if (name == L"." || name == L".." ||
             (found.dwFileAttributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_DEVICE)) != 0)
             continue;
-        FolderEntry &listed = entries.emplace_back();
         listed.name = std::filesystem::path(name);
         listed.shownName = fromWide(name);
+        listed.exactName = true;
         listed.isFolder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+        visit(listed);
     } while (FindNextFileW(search, &found));
     const DWORD error = GetLastError();
     FindClose(search);

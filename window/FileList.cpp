@@ -2,6 +2,7 @@
 
 #include "FileNameModel.h"
 #include "FolderScan.h"
+#include "NativePath.h"
 
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -40,7 +41,15 @@ QString FileList::selectedFileName() const
 std::filesystem::path FileList::selectedFile() const
 {
     const QModelIndexList selected = selectionModel()->selectedRows();
-    return selected.isEmpty() ? std::filesystem::path() : m_names.at(selected.first().row());
+    return selected.isEmpty() ? std::filesystem::path() : fileOfRow(selected.first().row());
+}
+
+std::filesystem::path FileList::fileOfRow(int row) const
+{
+    const auto foreign = m_foreignNames.find(row);
+    if (foreign != m_foreignNames.end())
+        return foreign->second;
+    return nativePath(m_model->index(row).data().toString());
 }
 
 QStringList FileList::fileNames() const
@@ -50,21 +59,21 @@ QStringList FileList::fileNames() const
 
 void FileList::showFolder(const FolderScan &scan)
 {
-    QList<const ListedFile *> listed;
-    for (const ListedFile &file : scan.files) {
-        if (file.shown.endsWith(m_extension, Qt::CaseInsensitive))
-            listed.append(&file);
+    QList<qsizetype> listed;
+    for (qsizetype i = 0; i < scan.files.size(); ++i) {
+        if (scan.files.at(i).endsWith(m_extension, Qt::CaseInsensitive))
+            listed.append(i);
     }
-    std::sort(listed.begin(), listed.end(), [](const ListedFile *a, const ListedFile *b) {
-        return FolderScan::inListOrder(a->shown, b->shown);
+    std::sort(listed.begin(), listed.end(), [&scan](qsizetype a, qsizetype b) {
+        return FolderScan::inListOrder(scan.files.at(a), scan.files.at(b));
     });
     QStringList names;
     names.reserve(listed.size());
-    m_names.clear();
-    m_names.reserve(listed.size());
-    for (const ListedFile *file : listed) {
-        names.append(file->shown);
-        m_names.push_back(file->name);
+    m_foreignNames.clear();
+    for (const qsizetype i : listed) {
+        if (const auto foreign = scan.foreignNames.find(i); foreign != scan.foreignNames.end())
+            m_foreignNames.emplace(static_cast<int>(names.size()), foreign->second);
+        names.append(scan.files.at(i));
     }
     m_folder = scan.folder;
     // Resetting the model drops the selection without raising fileClicked.
@@ -81,18 +90,22 @@ void FileList::refresh()
 
 bool FileList::refreshKeepingSelection()
 {
+    const QString shown = selectedFileName();
     const std::filesystem::path selected = selectedFile();
     const int scrolled = verticalScrollBar()->value();
     showFolder(FolderScan::read(m_folder, m_extension));
     verticalScrollBar()->setValue(scrolled);
     if (selected.empty())
         return false;
-    const auto found = std::find(m_names.begin(), m_names.end(), selected);
-    if (found == m_names.end())
+    // Names that show alike may differ in their bytes.
+    const QStringList names = m_model->stringList();
+    int found = names.indexOf(shown);
+    while (found >= 0 && fileOfRow(found) != selected)
+        found = names.indexOf(shown, found + 1);
+    if (found < 0)
         return false;
-    const QModelIndex row = m_model->index(static_cast<int>(found - m_names.begin()));
     m_quiet = true;
-    selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect);
+    selectionModel()->setCurrentIndex(m_model->index(found), QItemSelectionModel::ClearAndSelect);
     m_quiet = false;
     return true;
 }

@@ -3,7 +3,7 @@
 #include <QListView>
 
 #include <filesystem>
-#include <vector>
+#include <unordered_map>
 
 class FileNameModel;
 class FolderScan;
@@ -46,11 +46,13 @@ protected:
 
 private:
     void onSelectionChanged();
+    std::filesystem::path fileOfRow(int row) const;
 
     QString m_extension;
     QString m_folder;
     FileNameModel *m_model = nullptr;
     // Set while the list itself selects a file again, which is no player's selection.
     bool m_quiet = false;
-    std::vector<std::filesystem::path> m_names; // row by row, as the file system holds them
+    // The rows whose shown names do not spell the file's name, with that name.
+    std::unordered_map<int, std::filesystem::path> m_foreignNames;
 };

@@ -6,13 +6,7 @@
 
 #include <filesystem>
 #include <system_error>
-
-// A file as listed: its name as shown, and as the file system holds it, for acting on it.
-struct ListedFile
-{
-    QString shown;
-    std::filesystem::path name;
-};
+#include <unordered_map>
 
 // One read of a folder: its visible subfolders and files. The folder and file lists share it,
 // so that opening a large folder reads the disk once.
@@ -27,7 +21,10 @@ public:
     static bool inListOrder(const QString &a, const QString &b);
 
     QString folder;
-    QStringList subfolders;  // names, sorted without regard to case
-    QList<ListedFile> files; // in the order the disk gives them
+    QStringList subfolders; // names, sorted without regard to case
+    QStringList files;      // names as shown, in the order the disk gives them
+    // The files whose shown names do not spell their names exactly (names that are not UTF-8),
+    // by their place in files, with the names as the file system holds them.
+    std::unordered_map<qsizetype, std::filesystem::path> foreignNames;
     std::error_code error;
 };
