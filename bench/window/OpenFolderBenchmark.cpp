@@ -1,6 +1,9 @@
 // What opening a large folder costs the window (folder list, file list, layout), set against a
 // bare listing of the same folder with the same name pattern.
 
+#include "FileList.h"
+#include "FolderScan.h"
+#include "FolderWatch.h"
 #include "MainWindow.h"
 #include "RatioReporter.h"
 
@@ -8,8 +11,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -103,6 +109,54 @@ void bareStandardListing(benchmark::State &state)
     }
 }
 
+// A game writes a burst of files into the open folder; the file list reads it again once, on
+// the watcher's word, keeping the selection. Timed is that re-reading; the writing is not.
+// Lets events run until the list shows rows, at most a few seconds.
+bool waitForRows(const FileList &list, int rows)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (list.model()->rowCount() != rows && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    return list.model()->rowCount() == rows;
+}
+
+void burstRereading(benchmark::State &state)
+{
+    FileList list(QStringLiteral(".sav"));
+    list.showFolder(FolderScan::read(folder, QStringLiteral(".sav")));
+    list.setCurrentIndex(list.model()->index(SaveCount / 2, 0));
+    FolderWatch watch;
+    watch.watch(folder, QString());
+    double seconds = 0;
+    QObject::connect(&watch, &FolderWatch::changed, &list, [&] {
+        QElapsedTimer timer;
+        timer.start();
+        list.refreshKeepingSelection();
+        seconds = timer.nsecsElapsed() / 1e9;
+    });
+    int burst = 0;
+    for (auto _ : state) {
+        const QDir dir(folder);
+        QStringList written;
+        for (int i = 0; i < 100; ++i) {
+            written.append(dir.filePath(QStringLiteral("Zug%1-%2.sav").arg(burst).arg(i)));
+            QFile(written.last()).open(QIODevice::WriteOnly);
+        }
+        ++burst;
+        if (!waitForRows(list, SaveCount + 100)) {
+            state.SkipWithError("the file list did not follow the folder");
+            break;
+        }
+        state.SetIterationTime(seconds);
+        for (const QString &path : written)
+            QFile::remove(path);
+        // The removal is read here, so that it does not reach the next burst.
+        waitForRows(list, SaveCount);
+    }
+}
+
+const char *const BurstName = "re-reading after a burst of 100 files";
 const char *const OpenName = "open folder";
 const char *const BareName = "bare listing";
 
@@ -133,11 +187,16 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark(BareName, bareListing)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("bare listing, standard library", bareStandardListing)
         ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(BurstName, burstRereading)
+        ->UseManualTime()
+        ->Iterations(20)
+        ->Unit(benchmark::kMillisecond);
 
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
     reporter.printRatio(OpenName, BareName, "target: within 2x");
+    reporter.printRatio(BurstName, BareName, "target: within 2x");
     return 0;
 }
