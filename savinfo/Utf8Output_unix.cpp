@@ -1,0 +1,4 @@
+#include "Utf8Output.h"
+
+// Linux writes the bytes as they are already.
+void useUtf8Output() {}
