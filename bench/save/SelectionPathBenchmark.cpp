@@ -51,24 +51,8 @@ void writeFiles(const fs::path &folder)
     std::ofstream(folder / "Partie.sav", std::ios::binary) << save;
 }
 
-// The path the window takes: the save first, then only the map it names is looked up in
-// Maps.txt, which spares building all 200 texts of the table.
+// The path the window takes: Maps.txt into a fresh table, then the save, then the summary.
 void selectionPath(benchmark::State &state)
-{
-    for (auto _ : state) {
-        const grevmir::SaveReadResult result = grevmir::readSaveRecord(savePath);
-        if (result.status != grevmir::SaveReadStatus::Ok) {
-            state.SkipWithError("the save could not be read");
-            break;
-        }
-        grevmir::SaveSummary summary = grevmir::buildSaveSummary(
-            result.record, grevmir::lookupMapName(programFolder, result.record.mapId));
-        benchmark::DoNotOptimize(summary);
-    }
-}
-
-// The same with the whole table loaded first.
-void selectionPathFullTable(benchmark::State &state)
 {
     for (auto _ : state) {
         const grevmir::MapTable table = grevmir::loadMapTable(programFolder);
@@ -146,7 +130,6 @@ void buildSummaryOnly(benchmark::State &state)
 }
 
 const char *const PathName = "selection path";
-const char *const FullTableName = "selection path, full table";
 const char *const FloorName = "syscall floor";
 
 } // namespace
@@ -164,8 +147,6 @@ int main(int argc, char **argv)
     writeFiles(programFolder);
 
     benchmark::RegisterBenchmark(PathName, selectionPath)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(FullTableName, selectionPathFullTable)
-        ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(FloorName, syscallFloor)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("floor: Maps.txt", mapsFloor)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("floor: save", saveFloor)->Unit(benchmark::kMicrosecond);
@@ -177,8 +158,7 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    for (const char *name : {PathName, FullTableName})
-        reporter.printRatio(name, FloorName);
+    reporter.printRatio(PathName, FloorName, "target: within 2x");
 
     std::error_code ignored;
     fs::remove_all(programFolder, ignored);
