@@ -5,16 +5,16 @@
 #include "RawFileRead.h"
 
 #include "MapTable.h"
+#include "SaveBuilder.h"
 #include "SaveRecord.h"
 #include "SaveSummary.h"
+#include "TempFolder.h"
 
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <random>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -26,7 +26,7 @@ fs::path savePath;
 
 // A full table of 100 pairs, some names quoted with a comma, and a save whose map is the last
 // pair, so that the lookup walks the whole table.
-void writeFiles(const fs::path &folder)
+bool writeFiles(const TempFolder &folder)
 {
     std::string maps;
     for (int i = 1; i <= 100; ++i) {
@@ -37,18 +37,14 @@ void writeFiles(const fs::path &folder)
             std::snprintf(line, sizeof line, "KRT%03d,Karte %d im Nordland\r\n", i, i);
         maps += line;
     }
-    std::ofstream(folder / "Maps.txt", std::ios::binary) << maps;
-
-    std::string save(2048, '\0');
-    save.replace(0, 21, "Kampf um die Nordmark");
-    save.replace(261, 6, "KRT100");
-    save[522] = static_cast<char>(212);
-    save[543] = 2;
-    const char *players[] = {"Gerwin Falkenhaupt", "Irmela Dornbach", "Wendelin Kr\xE4henfels",
-                             "Odilie Sturmwacht"};
-    for (int slot = 0; slot < 4; ++slot)
-        save.replace(544 + slot * 20, std::char_traits<char>::length(players[slot]), players[slot]);
-    std::ofstream(folder / "Partie.sav", std::ios::binary) << save;
+    SaveBuilder save;
+    save.description = "Kampf um die Nordmark";
+    save.mapId = "KRT100";
+    save.round = 212;
+    save.lastMover = 2;
+    save.players = {"Gerwin Falkenhaupt", "Irmela Dornbach", "Wendelin Kr\xE4henfels",
+                    "Odilie Sturmwacht"};
+    return folder.write("Maps.txt", maps) && folder.write("Partie.sav", save.bytes(2048));
 }
 
 // The path the window takes: Maps.txt into a fresh table, then the save, then the summary.
@@ -140,11 +136,13 @@ int main(int argc, char **argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
 
-    std::random_device random;
-    programFolder = fs::temp_directory_path() / ("grevmir-bench-" + std::to_string(random()));
-    fs::create_directories(programFolder);
-    savePath = programFolder / "Partie.sav";
-    writeFiles(programFolder);
+    const TempFolder folder;
+    if (!writeFiles(folder)) {
+        std::fprintf(stderr, "cannot write the test folder\n");
+        return 1;
+    }
+    programFolder = folder.path();
+    savePath = folder.filePath("Partie.sav");
 
     benchmark::RegisterBenchmark(PathName, selectionPath)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(FloorName, syscallFloor)->Unit(benchmark::kMicrosecond);
@@ -159,8 +157,5 @@ int main(int argc, char **argv)
     benchmark::Shutdown();
 
     reporter.printRatio(PathName, FloorName, "target: within 2x");
-
-    std::error_code ignored;
-    fs::remove_all(programFolder, ignored);
     return 0;
 }

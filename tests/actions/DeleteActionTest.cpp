@@ -1,8 +1,10 @@
 #include "DeleteAction.h"
 #include "BoxAnswer.h"
 #include "FakeFileList.h"
-#include "SaveFolder.h"
+#include "QtPath.h"
+#include "SaveBuilder.h"
 #include "SystemText.h"
+#include "TempFolder.h"
 
 #include <QFile>
 #include <QTest>
@@ -26,18 +28,17 @@ private slots:
     void failureKeepsListAndSummary();
 
 private:
-    SaveFolder *m_folder = nullptr;
+    TempFolder *m_folder = nullptr;
     FakeFileList m_files;
     QWidget *m_parent = nullptr;
 };
 
 void DeleteActionTest::init()
 {
-    m_folder = new SaveFolder;
-    QVERIFY(m_folder->isValid());
-    QVERIFY(m_folder->write(QStringLiteral("Runde 1.sav"), SaveFolder::saveBytes('a')));
+    m_folder = new TempFolder;
+    QVERIFY(m_folder->write("Runde 1.sav", SaveBuilder::noise('a')));
     m_files = FakeFileList();
-    m_files.folder = m_folder->path();
+    m_files.folder = QtPath::fromStd(m_folder->path());
     m_files.selected = QStringLiteral("Runde 1.sav");
     m_files.description = QStringLiteral("ABC_Nordland");
     m_parent = new QWidget;
@@ -57,7 +58,7 @@ void DeleteActionTest::withoutSelectionAsksNothing()
     DeleteAction::run(m_parent, m_files);
     QTest::qWait(50);
     QVERIFY(!answer.seen());
-    QVERIFY(m_folder->exists(QStringLiteral("Runde 1.sav")));
+    QVERIFY(m_folder->exists("Runde 1.sav"));
     QCOMPARE(m_files.refreshes, 0);
     QCOMPARE(m_files.clears, 0);
 }
@@ -92,7 +93,7 @@ void DeleteActionTest::keyThatKeepsTheFile()
     DeleteAction::run(m_parent, m_files);
     QCOMPARE(answer.boxes().size(), 1);
     QVERIFY(answer.first().closedByKey);
-    QVERIFY(m_folder->exists(QStringLiteral("Runde 1.sav")));
+    QVERIFY(m_folder->exists("Runde 1.sav"));
     QCOMPARE(m_files.refreshes, 0);
     QCOMPARE(m_files.clears, 0);
     QCOMPARE(m_files.description, QStringLiteral("ABC_Nordland"));
@@ -100,13 +101,13 @@ void DeleteActionTest::keyThatKeepsTheFile()
 
 void DeleteActionTest::confirmedDeleteRefreshesAndClears()
 {
-    QVERIFY(m_folder->write(QStringLiteral("Runde 2.sav"), SaveFolder::saveBytes('b')));
+    QVERIFY(m_folder->write("Runde 2.sav", SaveBuilder::noise('b')));
     BoxAnswer answer({Qt::Key_J});
     DeleteAction::run(m_parent, m_files);
     QCOMPARE(answer.boxes().size(), 1);
     QVERIFY(answer.first().closedByKey);
-    QVERIFY(!m_folder->exists(QStringLiteral("Runde 1.sav")));
-    QCOMPARE(m_folder->read(QStringLiteral("Runde 2.sav")), SaveFolder::saveBytes('b'));
+    QVERIFY(!m_folder->exists("Runde 1.sav"));
+    QCOMPARE(m_folder->read("Runde 2.sav"), SaveBuilder::noise('b'));
     QCOMPARE(m_files.refreshes, 1);
     QCOMPARE(m_files.clears, 1);
 }
@@ -114,12 +115,12 @@ void DeleteActionTest::confirmedDeleteRefreshesAndClears()
 void DeleteActionTest::deletesInRootLikeFolderWithoutDoubledSeparator()
 {
     // A folder given with its closing separator, as a root is.
-    m_files.folder = m_folder->path() + QLatin1Char('/');
+    m_files.folder = QtPath::fromStd(m_folder->path()) + QLatin1Char('/');
     BoxAnswer answer({Qt::Key_J});
     DeleteAction::run(m_parent, m_files);
     QCOMPARE(answer.boxes().size(), 1);
     QVERIFY(answer.first().closedByKey);
-    QVERIFY(!m_folder->exists(QStringLiteral("Runde 1.sav")));
+    QVERIFY(!m_folder->exists("Runde 1.sav"));
 }
 
 void DeleteActionTest::failureKeepsListAndSummary_data()
@@ -133,7 +134,7 @@ void DeleteActionTest::failureKeepsListAndSummary_data()
 void DeleteActionTest::failureKeepsListAndSummary()
 {
     QFETCH(QString, failure);
-    const QString path = m_folder->filePath(QStringLiteral("Runde 1.sav"));
+    const QString path = QtPath::fromStd(m_folder->filePath("Runde 1.sav"));
     QString expected;
     if (failure == QLatin1String("protected")) {
         QVERIFY(
@@ -144,7 +145,7 @@ void DeleteActionTest::failureKeepsListAndSummary()
         expected = SystemText::of(std::errc::no_such_file_or_directory);
     } else {
         QVERIFY(QFile::remove(path));
-        QVERIFY(m_folder->write(QStringLiteral("Runde 1.sav/inside.txt"), "x"));
+        QVERIFY(m_folder->write("Runde 1.sav/inside.txt", "x"));
         expected = SystemText::of(std::errc::is_a_directory);
     }
 
@@ -159,7 +160,7 @@ void DeleteActionTest::failureKeepsListAndSummary()
     QVERIFY(!failureBox.hasIcon);
     QVERIFY(failureBox.closedByKey);
     if (failure == QLatin1String("protected")) {
-        QCOMPARE(m_folder->read(QStringLiteral("Runde 1.sav")), SaveFolder::saveBytes('a'));
+        QCOMPARE(m_folder->read("Runde 1.sav"), SaveBuilder::noise('a'));
     }
     QCOMPARE(m_files.refreshes, 0);
     QCOMPARE(m_files.clears, 0);

@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MapEncodingTest,
 TEST(MapFileTest, LoadsMapsTxtFromTheProgramFolder)
 {
     TempFolder folder;
-    folder.write("Maps.txt", "ABCDEF,Insel\r\nGHIJKL,\"Nord, Sued\"\r\n");
+    ASSERT_TRUE(folder.write("Maps.txt", "ABCDEF,Insel\r\nGHIJKL,\"Nord, Sued\"\r\n"));
     const MapTable table = grevmir::loadMapTable(folder.path());
     EXPECT_EQ(filledPairs(table), (Pairs{{U"ABCDEF", U"Insel"}, {U"GHIJKL", U"Nord, Sued"}}));
 }
@@ -230,7 +230,7 @@ TEST(MapFileTest, LoadsMapsTxtFromTheProgramFolder)
 TEST(MapFileTest, FolderWithTrailingSeparatorFindsTheSameFile)
 {
     TempFolder folder;
-    folder.write("Maps.txt", "ABCDEF,Insel\r\n");
+    ASSERT_TRUE(folder.write("Maps.txt", "ABCDEF,Insel\r\n"));
     const MapTable table = grevmir::loadMapTable(folder.path() / "");
     EXPECT_EQ(grevmir::findMapName(table, U"ABCDEF"), U"Insel");
 }
@@ -258,7 +258,7 @@ TEST(MapFileTest, ReadsAFileLargerThanOneChunk)
     for (int i = 1; i <= 100; ++i)
         bytes +=
             "ID" + std::to_string(i) + "," + std::string(500, 'n') + std::to_string(i) + "\r\n";
-    folder.write("Maps.txt", bytes);
+    ASSERT_TRUE(folder.write("Maps.txt", bytes));
     const MapTable table = grevmir::loadMapTable(folder.path());
     EXPECT_EQ(table.filled, 100u);
     EXPECT_EQ(grevmir::findMapName(table, U"ID100"), Text(500, U'n') + U"100");
