@@ -1,8 +1,6 @@
 #include "Text.h"
 
 #include <array>
-#include <cstdint>
-#include <cstring>
 
 #ifdef _WIN32
 #ifndef NOMINMAX
@@ -73,35 +71,12 @@ const std::array<char32_t, 256> &codePageTable()
 
 } // namespace
 
-char32_t codePageChar(unsigned char byte)
-{
-    return codePageTable()[byte];
-}
-
 Text fromCodePage(std::string_view bytes)
 {
     const auto &table = codePageTable();
     Text out(bytes.size(), U'\0');
-    char32_t *target = out.data();
-    auto p = reinterpret_cast<const unsigned char *>(bytes.data());
-    const auto end = p + bytes.size();
-    // ASCII is the same in every 8-bit code page, and most of a text is ASCII: eight such bytes
-    // are widened in one step instead of being looked up one by one.
-    while (end - p >= 8) {
-        std::uint64_t word;
-        std::memcpy(&word, p, sizeof word);
-        if ((word & 0x8080808080808080u) == 0) {
-            for (int i = 0; i < 8; ++i)
-                target[i] = p[i];
-        } else {
-            for (int i = 0; i < 8; ++i)
-                target[i] = table[p[i]];
-        }
-        target += 8;
-        p += 8;
-    }
-    while (p != end)
-        *target++ = table[*p++];
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        out[i] = table[static_cast<unsigned char>(bytes[i])];
     return out;
 }
 

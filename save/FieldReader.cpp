@@ -1,8 +1,6 @@
 #include "FieldReader.h"
 
-#include <bit>
-#include <cstdint>
-#include <cstring>
+#include <algorithm>
 
 namespace grevmir {
 
@@ -21,37 +19,6 @@ bool isLineEnd(char c)
 bool isSeparator(char c)
 {
     return c == ',' || isLineEnd(c);
-}
-
-constexpr std::uint64_t EachByte = 0x0101010101010101u;
-constexpr std::uint64_t HighBits = 0x8080808080808080u;
-
-// High bit set in the lowest byte of word that equals c (higher bits may be false alarms, so
-// only the lowest set bit counts).
-std::uint64_t bytesEqual(std::uint64_t word, char c)
-{
-    const std::uint64_t x = word ^ (EachByte * static_cast<unsigned char>(c));
-    return (x - EachByte) & ~x & HighBits;
-}
-
-// The first comma or line-end byte from p on, or end. Names are tens of bytes long and the
-// file is read at every selection, so eight bytes are looked at in one step.
-const char *findSeparator(const char *p, const char *end)
-{
-    if constexpr (std::endian::native == std::endian::little) {
-        while (end - p >= 8) {
-            std::uint64_t word;
-            std::memcpy(&word, p, sizeof word);
-            const std::uint64_t hits =
-                bytesEqual(word, ',') | bytesEqual(word, '\r') | bytesEqual(word, '\n');
-            if (hits != 0)
-                return p + std::countr_zero(hits) / 8;
-            p += 8;
-        }
-    }
-    while (p != end && !isSeparator(*p))
-        ++p;
-    return p;
 }
 
 } // namespace
@@ -76,16 +43,15 @@ bool FieldReader::next(std::string_view &field)
 
     if (*m_p == '"') {
         const char *start = ++m_p;
-        const void *quote = std::memchr(start, '"', static_cast<std::size_t>(m_end - start));
-        m_p = quote != nullptr ? static_cast<const char *>(quote) : m_end;
+        m_p = std::find(start, m_end, '"');
         field = std::string_view(start, static_cast<std::size_t>(m_p - start));
         if (m_p != m_end)
             ++m_p;
         // Whatever follows the closing quote on its field is not part of the value.
-        m_p = findSeparator(m_p, m_end);
+        m_p = std::find_if(m_p, m_end, isSeparator);
     } else {
         const char *start = m_p;
-        m_p = findSeparator(m_p, m_end);
+        m_p = std::find_if(m_p, m_end, isSeparator);
         const char *stop = m_p;
         // Blanks at the end are invisible in an editor, so they are not part of the value.
         while (stop != start && isBlank(stop[-1]))

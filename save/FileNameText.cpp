@@ -33,7 +33,7 @@ Text fileNameText(std::string_view bytes)
             text += decoded;
             i += length;
         } else {
-            text += codePageChar(static_cast<unsigned char>(bytes[i]));
+            text += fromCodePage(bytes.substr(i, 1));
             ++i;
         }
     }

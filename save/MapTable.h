@@ -34,12 +34,4 @@ MapTable parseMapTable(std::string_view bytes);
 // The name of the first entry whose identifier equals id exactly, or nothing.
 std::optional<Text> findMapName(const MapTable &table, const Text &id);
 
-// What findMapName(loadMapTable(programFolder), id) gives, without building the table: the
-// selection of a save needs a single lookup, and the table's 200 texts cost more than
-// reading the file.
-std::optional<Text> lookupMapName(const std::filesystem::path &programFolder, const Text &id);
-
-// What findMapName(parseMapTable(bytes), id) gives.
-std::optional<Text> lookupMapNameIn(std::string_view bytes, const Text &id);
-
 } // namespace grevmir

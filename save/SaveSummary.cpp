@@ -19,15 +19,10 @@ void appendDecimal(Text &text, unsigned value)
 
 SaveSummary buildSaveSummary(const SaveRecord &record, const MapTable &table)
 {
-    return buildSaveSummary(record, findMapName(table, record.mapId));
-}
-
-SaveSummary buildSaveSummary(const SaveRecord &record, std::optional<Text> mapName)
-{
     SaveSummary summary;
     summary.descriptionText = record.description;
 
-    if (mapName)
+    if (std::optional<Text> mapName = findMapName(table, record.mapId))
         summary.mapText = std::move(*mapName);
     else
         summary.mapText = record.mapId + U" (unbekannt)";

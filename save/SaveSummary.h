@@ -20,8 +20,4 @@ struct SaveSummary
 
 SaveSummary buildSaveSummary(const SaveRecord &record, const MapTable &table);
 
-// The same with the map's name already looked up (lookupMapName): nothing means the map is not
-// listed.
-SaveSummary buildSaveSummary(const SaveRecord &record, std::optional<Text> mapName);
-
 } // namespace grevmir

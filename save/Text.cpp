@@ -1,8 +1,5 @@
 #include "Text.h"
 
-#include <cstdint>
-#include <cstring>
-
 namespace grevmir {
 
 namespace {
@@ -60,16 +57,6 @@ Utf8Step decodeUtf8Step(const unsigned char *p, const unsigned char *end)
     return {value, length, true};
 }
 
-constexpr std::uint64_t HighBits = 0x8080808080808080u;
-
-// Most of a map name is ASCII, so runs of it are taken eight bytes at a time.
-bool isAsciiWord(const unsigned char *p)
-{
-    std::uint64_t word;
-    std::memcpy(&word, p, sizeof word);
-    return (word & HighBits) == 0;
-}
-
 } // namespace
 
 Text shownText(const Text &text)
@@ -80,17 +67,10 @@ Text shownText(const Text &text)
 
 bool isAscii(std::string_view bytes)
 {
-    // Eight bytes a step: Maps.txt is looked at whole at every selection.
-    std::uint64_t seen = 0;
-    std::size_t i = 0;
-    for (; i + 8 <= bytes.size(); i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, bytes.data() + i, sizeof word);
-        seen |= word;
-    }
-    for (; i < bytes.size(); ++i)
-        seen |= static_cast<unsigned char>(bytes[i]);
-    return (seen & HighBits) == 0;
+    unsigned char seen = 0;
+    for (const char byte : bytes)
+        seen |= static_cast<unsigned char>(byte);
+    return seen < 0x80;
 }
 
 bool isValidUtf8(std::string_view bytes)
@@ -98,14 +78,6 @@ bool isValidUtf8(std::string_view bytes)
     auto p = reinterpret_cast<const unsigned char *>(bytes.data());
     const auto end = p + bytes.size();
     while (p != end) {
-        if (end - p >= 8 && isAsciiWord(p)) {
-            p += 8;
-            continue;
-        }
-        if (*p < 0x80) {
-            ++p;
-            continue;
-        }
         const Utf8Step step = decodeUtf8Step(p, end);
         if (!step.valid)
             return false;
@@ -124,17 +96,6 @@ Text fromUtf8Lenient(std::string_view bytes)
     const auto end = p + bytes.size();
     char32_t *target = out.data();
     while (p != end) {
-        if (end - p >= 8 && isAsciiWord(p)) {
-            for (int i = 0; i < 8; ++i)
-                target[count + i] = p[i];
-            count += 8;
-            p += 8;
-            continue;
-        }
-        if (*p < 0x80) {
-            target[count++] = *p++;
-            continue;
-        }
         const Utf8Step step = decodeUtf8Step(p, end);
         target[count++] = step.valid ? step.codePoint : U'\uFFFD';
         p += step.length;
@@ -154,32 +115,6 @@ bool fromUtf8(std::string_view bytes, Text &out)
 Text decodeText(std::string_view bytes, TextEncoding encoding)
 {
     return encoding == TextEncoding::Utf8 ? fromUtf8Lenient(bytes) : fromCodePage(bytes);
-}
-
-bool decodesTo(std::string_view bytes, TextEncoding encoding, const Text &text)
-{
-    if (encoding == TextEncoding::CodePage) {
-        if (bytes.size() != text.size())
-            return false;
-        for (std::size_t i = 0; i < bytes.size(); ++i) {
-            if (codePageChar(static_cast<unsigned char>(bytes[i])) != text[i])
-                return false;
-        }
-        return true;
-    }
-
-    auto p = reinterpret_cast<const unsigned char *>(bytes.data());
-    const auto end = p + bytes.size();
-    std::size_t count = 0;
-    while (p != end) {
-        if (count == text.size())
-            return false;
-        const Utf8Step step = decodeUtf8Step(p, end);
-        if ((step.valid ? step.codePoint : U'\uFFFD') != text[count++])
-            return false;
-        p += step.length;
-    }
-    return count == text.size();
 }
 
 std::string toUtf8(const Text &text)

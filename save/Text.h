@@ -31,18 +31,12 @@ Text fromUtf8Lenient(std::string_view bytes);
 
 std::string toUtf8(const Text &text);
 
-// The character of one byte of the 8-bit code page, as fromCodePage gives it.
-char32_t codePageChar(unsigned char byte);
-
 enum class TextEncoding {
     CodePage, // as fromCodePage
     Utf8,     // as fromUtf8Lenient
 };
 
 Text decodeText(std::string_view bytes, TextEncoding encoding);
-
-// Whether decodeText(bytes, encoding) would equal text, found without building it.
-bool decodesTo(std::string_view bytes, TextEncoding encoding, const Text &text);
 
 // The platform's own description of a system error.
 Text systemErrorText(const std::error_code &error);

@@ -366,8 +366,8 @@ void MainWindow::onFile1Click()
     const QString name = m_file1->selectedFileName();
     if (name.isEmpty())
         return;
-    // Nothing is kept between selections: Maps.txt and the save may have changed since. Only
-    // the map the save names is looked up, which answers as the whole table would.
+    // Nothing is kept between selections: Maps.txt and the save may have changed since.
+    const grevmir::MapTable table = grevmir::loadMapTable(nativePath(m_programFolder));
     const std::filesystem::path path = nativePath(m_file1->folder()) / m_file1->selectedFile();
     // Stamped before reading: a rewrite during the reading shows as a change afterwards.
     const ShownSave stamp = stampOf(path);
@@ -377,8 +377,7 @@ void MainWindow::onFile1Click()
                                    grevmir::readFailureText(result, name.toStdU32String())));
         return;
     }
-    const grevmir::SaveSummary summary = grevmir::buildSaveSummary(
-        result.record, grevmir::lookupMapName(nativePath(m_programFolder), result.record.mapId));
+    const grevmir::SaveSummary summary = grevmir::buildSaveSummary(result.record, table);
     for (const auto &[field, text] :
          {std::pair{m_txtSpiel, &summary.descriptionText}, std::pair{m_txtKarte, &summary.mapText},
           std::pair{m_txtRunde, &summary.roundText},

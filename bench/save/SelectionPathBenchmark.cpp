@@ -5,16 +5,16 @@
 #include "RawFileRead.h"
 
 #include "MapTable.h"
+#include "SaveBuilder.h"
 #include "SaveRecord.h"
 #include "SaveSummary.h"
+#include "TempFolder.h"
 
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <random>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -26,7 +26,7 @@ fs::path savePath;
 
 // A full table of 100 pairs, some names quoted with a comma, and a save whose map is the last
 // pair, so that the lookup walks the whole table.
-void writeFiles(const fs::path &folder)
+bool writeFiles(const TempFolder &folder)
 {
     std::string maps;
     for (int i = 1; i <= 100; ++i) {
@@ -37,38 +37,18 @@ void writeFiles(const fs::path &folder)
             std::snprintf(line, sizeof line, "KRT%03d,Karte %d im Nordland\r\n", i, i);
         maps += line;
     }
-    std::ofstream(folder / "Maps.txt", std::ios::binary) << maps;
-
-    std::string save(2048, '\0');
-    save.replace(0, 21, "Kampf um die Nordmark");
-    save.replace(261, 6, "KRT100");
-    save[522] = static_cast<char>(212);
-    save[543] = 2;
-    const char *players[] = {"Gerwin Falkenhaupt", "Irmela Dornbach", "Wendelin Kr\xE4henfels",
-                             "Odilie Sturmwacht"};
-    for (int slot = 0; slot < 4; ++slot)
-        save.replace(544 + slot * 20, std::char_traits<char>::length(players[slot]), players[slot]);
-    std::ofstream(folder / "Partie.sav", std::ios::binary) << save;
+    SaveBuilder save;
+    save.description = "Kampf um die Nordmark";
+    save.mapId = "KRT100";
+    save.round = 212;
+    save.lastMover = 2;
+    save.players = {"Gerwin Falkenhaupt", "Irmela Dornbach", "Wendelin Kr\xE4henfels",
+                    "Odilie Sturmwacht"};
+    return folder.write("Maps.txt", maps) && folder.write("Partie.sav", save.bytes(2048));
 }
 
-// The path the window takes: the save first, then only the map it names is looked up in
-// Maps.txt, which spares building all 200 texts of the table.
+// The path the window takes: Maps.txt into a fresh table, then the save, then the summary.
 void selectionPath(benchmark::State &state)
-{
-    for (auto _ : state) {
-        const grevmir::SaveReadResult result = grevmir::readSaveRecord(savePath);
-        if (result.status != grevmir::SaveReadStatus::Ok) {
-            state.SkipWithError("the save could not be read");
-            break;
-        }
-        grevmir::SaveSummary summary = grevmir::buildSaveSummary(
-            result.record, grevmir::lookupMapName(programFolder, result.record.mapId));
-        benchmark::DoNotOptimize(summary);
-    }
-}
-
-// The same with the whole table loaded first.
-void selectionPathFullTable(benchmark::State &state)
 {
     for (auto _ : state) {
         const grevmir::MapTable table = grevmir::loadMapTable(programFolder);
@@ -146,7 +126,6 @@ void buildSummaryOnly(benchmark::State &state)
 }
 
 const char *const PathName = "selection path";
-const char *const FullTableName = "selection path, full table";
 const char *const FloorName = "syscall floor";
 
 } // namespace
@@ -157,15 +136,15 @@ int main(int argc, char **argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
 
-    std::random_device random;
-    programFolder = fs::temp_directory_path() / ("grevmir-bench-" + std::to_string(random()));
-    fs::create_directories(programFolder);
-    savePath = programFolder / "Partie.sav";
-    writeFiles(programFolder);
+    const TempFolder folder;
+    if (!writeFiles(folder)) {
+        std::fprintf(stderr, "cannot write the test folder\n");
+        return 1;
+    }
+    programFolder = folder.path();
+    savePath = folder.filePath("Partie.sav");
 
     benchmark::RegisterBenchmark(PathName, selectionPath)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(FullTableName, selectionPathFullTable)
-        ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(FloorName, syscallFloor)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("floor: Maps.txt", mapsFloor)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("floor: save", saveFloor)->Unit(benchmark::kMicrosecond);
@@ -177,10 +156,6 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    for (const char *name : {PathName, FullTableName})
-        reporter.printRatio(name, FloorName);
-
-    std::error_code ignored;
-    fs::remove_all(programFolder, ignored);
+    reporter.printRatio(PathName, FloorName, "target: within 2x");
     return 0;
 }

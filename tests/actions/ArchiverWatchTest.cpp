@@ -3,7 +3,9 @@
 // finishes anyway.
 #include "ArchiverLauncher.h"
 #include "BoxAnswer.h"
-#include "SaveFolder.h"
+#include "QtPath.h"
+#include "SaveBuilder.h"
+#include "TempFolder.h"
 #include "TestArchiver.h"
 #include "WindowHarness.h"
 #include "ZipDialog.h"
@@ -14,6 +16,18 @@
 #include <QTest>
 
 #include <memory>
+
+namespace {
+
+std::string saveOf(const std::string &description)
+{
+    SaveBuilder save;
+    save.description = description;
+    save.players = {"Anna", "", "", ""};
+    return save.bytes(700);
+}
+
+} // namespace
 
 class ArchiverWatchTest : public QObject
 {
@@ -41,8 +55,7 @@ void ArchiverWatchTest::init()
         QSKIP(qPrintable(unavailable));
     m_harness = std::make_unique<WindowHarness>();
     QVERIFY(m_harness->isReady());
-    QVERIFY(m_harness->saves().write(QStringLiteral("Runde 1.sav"),
-                                     SaveFolder::saveWith("ABC_Nordland", 'a')));
+    QVERIFY(m_harness->saves().write("Runde 1.sav", saveOf("ABC_Nordland")));
     QVERIFY(m_harness->window().openFolder(m_harness->savesFolder()));
 }
 
@@ -105,10 +118,10 @@ void ArchiverWatchTest::outcomeIsReported()
 
 void ArchiverWatchTest::archiverOutlivesTheProgram()
 {
-    SaveFolder saves;
-    const QByteArray content = SaveFolder::saveWith("ABC_Nordland", 'a');
-    QVERIFY(saves.write(QStringLiteral("Runde 1.sav"), content));
-    QVERIFY(m_harness->window().openFolder(saves.path()));
+    TempFolder saves;
+    const std::string content = saveOf("ABC_Nordland");
+    QVERIFY(saves.write("Runde 1.sav", content));
+    QVERIFY(m_harness->window().openFolder(QtPath::fromStd(saves.path())));
     // It waits until the test lets it go on, after the window and its folder have gone; exec,
     // so that the shell no longer reads its script.
     writeArchiver("exec sh -c 'while [ ! -e \"$1.gate\" ]; do sleep 0.05; done; "
@@ -116,9 +129,8 @@ void ArchiverWatchTest::archiverOutlivesTheProgram()
     zipSelectedSave();
     // Every object of the program goes, as when the player leaves.
     m_harness.reset();
-    QVERIFY(saves.write(QStringLiteral("Nordland.zip.gate"), "x"));
-    QTRY_COMPARE_WITH_TIMEOUT(saves.read(QStringLiteral("Nordland.zip")), content,
-                              TestArchiver::Timeout);
+    QVERIFY(saves.write("Nordland.zip.gate", "x"));
+    QTRY_COMPARE_WITH_TIMEOUT(saves.read("Nordland.zip"), content, TestArchiver::Timeout);
 }
 
 QTEST_MAIN(ArchiverWatchTest)

@@ -1,9 +1,10 @@
 #include "DeleteAction.h"
 #include "BoxAnswer.h"
 #include "FakeFileList.h"
-#include "FileBytes.h"
-#include "SaveFolder.h"
+#include "QtPath.h"
+#include "SaveBuilder.h"
 #include "SystemText.h"
+#include "TempFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,7 +38,7 @@ private:
     QString trashed(const QString &entry) const;
 
     std::unique_ptr<QTemporaryDir> m_data;
-    SaveFolder *m_folder = nullptr;
+    TempFolder *m_folder = nullptr;
     FakeFileList m_files;
     QWidget *m_parent = nullptr;
 };
@@ -48,11 +49,10 @@ void DeleteActionTest::init()
     m_data = std::make_unique<QTemporaryDir>();
     QVERIFY(m_data->isValid());
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_data->path()));
-    m_folder = new SaveFolder;
-    QVERIFY(m_folder->isValid());
-    QVERIFY(m_folder->write(QStringLiteral("Runde 1.sav"), SaveFolder::saveBytes('a')));
+    m_folder = new TempFolder;
+    QVERIFY(m_folder->write("Runde 1.sav", SaveBuilder::noise('a')));
     m_files = FakeFileList();
-    m_files.folder = m_folder->path();
+    m_files.folder = QtPath::fromStd(m_folder->path());
     m_files.selected = QStringLiteral("Runde 1.sav");
     m_files.description = QStringLiteral("ABC_Nordland");
     m_parent = new QWidget;
@@ -72,7 +72,7 @@ void DeleteActionTest::withoutSelectionAsksNothing()
     DeleteAction::run(m_parent, m_files);
     QTest::qWait(50);
     QVERIFY(!answer.seen());
-    QVERIFY(m_folder->exists(QStringLiteral("Runde 1.sav")));
+    QVERIFY(m_folder->exists("Runde 1.sav"));
     QCOMPARE(m_files.refreshes, 0);
     QCOMPARE(m_files.clears, 0);
 }
@@ -107,7 +107,7 @@ void DeleteActionTest::keyThatKeepsTheFile()
     DeleteAction::run(m_parent, m_files);
     QCOMPARE(answer.boxes().size(), 1);
     QVERIFY(answer.first().closedByKey);
-    QVERIFY(m_folder->exists(QStringLiteral("Runde 1.sav")));
+    QVERIFY(m_folder->exists("Runde 1.sav"));
     QCOMPARE(m_files.refreshes, 0);
     QCOMPARE(m_files.clears, 0);
     QCOMPARE(m_files.description, QStringLiteral("ABC_Nordland"));
@@ -115,13 +115,13 @@ void DeleteActionTest::keyThatKeepsTheFile()
 
 void DeleteActionTest::confirmedDeleteRefreshesAndClears()
 {
-    QVERIFY(m_folder->write(QStringLiteral("Runde 2.sav"), SaveFolder::saveBytes('b')));
+    QVERIFY(m_folder->write("Runde 2.sav", SaveBuilder::noise('b')));
     BoxAnswer answer({Qt::Key_J});
     DeleteAction::run(m_parent, m_files);
     QCOMPARE(answer.boxes().size(), 1);
     QVERIFY(answer.first().closedByKey);
-    QVERIFY(!m_folder->exists(QStringLiteral("Runde 1.sav")));
-    QCOMPARE(m_folder->read(QStringLiteral("Runde 2.sav")), SaveFolder::saveBytes('b'));
+    QVERIFY(!m_folder->exists("Runde 1.sav"));
+    QCOMPARE(m_folder->read("Runde 2.sav"), SaveBuilder::noise('b'));
     QCOMPARE(m_files.refreshes, 1);
     QCOMPARE(m_files.clears, 1);
 }
@@ -129,12 +129,12 @@ void DeleteActionTest::confirmedDeleteRefreshesAndClears()
 void DeleteActionTest::deletesInRootLikeFolderWithoutDoubledSeparator()
 {
     // A folder given with its closing separator, as a root is.
-    m_files.folder = m_folder->path() + QLatin1Char('/');
+    m_files.folder = QtPath::fromStd(m_folder->path()) + QLatin1Char('/');
     BoxAnswer answer({Qt::Key_J});
     DeleteAction::run(m_parent, m_files);
     QCOMPARE(answer.boxes().size(), 1);
     QVERIFY(answer.first().closedByKey);
-    QVERIFY(!m_folder->exists(QStringLiteral("Runde 1.sav")));
+    QVERIFY(!m_folder->exists("Runde 1.sav"));
 }
 
 void DeleteActionTest::failureKeepsListAndSummary_data()
@@ -148,7 +148,7 @@ void DeleteActionTest::failureKeepsListAndSummary_data()
 void DeleteActionTest::failureKeepsListAndSummary()
 {
     QFETCH(QString, failure);
-    const QString path = m_folder->filePath(QStringLiteral("Runde 1.sav"));
+    const QString path = QtPath::fromStd(m_folder->filePath("Runde 1.sav"));
     QString expected;
     if (failure == QLatin1String("protected")) {
         QVERIFY(
@@ -159,7 +159,7 @@ void DeleteActionTest::failureKeepsListAndSummary()
         expected = SystemText::of(std::errc::no_such_file_or_directory);
     } else {
         QVERIFY(QFile::remove(path));
-        QVERIFY(m_folder->write(QStringLiteral("Runde 1.sav/inside.txt"), "x"));
+        QVERIFY(m_folder->write("Runde 1.sav/inside.txt", "x"));
         expected = SystemText::of(std::errc::is_a_directory);
     }
 
@@ -174,7 +174,7 @@ void DeleteActionTest::failureKeepsListAndSummary()
     QVERIFY(!failureBox.hasIcon);
     QVERIFY(failureBox.closedByKey);
     if (failure == QLatin1String("protected")) {
-        QCOMPARE(m_folder->read(QStringLiteral("Runde 1.sav")), SaveFolder::saveBytes('a'));
+        QCOMPARE(m_folder->read("Runde 1.sav"), SaveBuilder::noise('a'));
     }
     QCOMPARE(m_files.refreshes, 0);
     QCOMPARE(m_files.clears, 0);
@@ -188,9 +188,8 @@ QString DeleteActionTest::trashed(const QString &entry) const
 
 void DeleteActionTest::deletedSaveGoesToTheTrash()
 {
-    m_files.folder = m_folder->filePath(QStringLiteral("Alte Runden, 100%"));
-    QVERIFY(m_folder->write(QStringLiteral("Alte Runden, 100%/Runde 1.sav"),
-                            SaveFolder::saveBytes('t')));
+    m_files.folder = QtPath::fromStd(m_folder->filePath("Alte Runden, 100%"));
+    QVERIFY(m_folder->write("Alte Runden, 100%/Runde 1.sav", SaveBuilder::noise('t')));
     BoxAnswer answer({Qt::Key_J});
     DeleteAction::run(m_parent, m_files);
     QCOMPARE(answer.boxes().size(), 1);
@@ -198,7 +197,7 @@ void DeleteActionTest::deletedSaveGoesToTheTrash()
 
     QFile file(trashed(QStringLiteral("files/Runde 1.sav")));
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), SaveFolder::saveBytes('t'));
+    QCOMPARE(file.readAll().toStdString(), SaveBuilder::noise('t'));
     // What a desktop's trash reads to put the save back where it was.
     QFile info(trashed(QStringLiteral("info/Runde 1.sav.trashinfo")));
     QVERIFY(info.open(QIODevice::ReadOnly));
@@ -215,30 +214,32 @@ void DeleteActionTest::deletedSaveGoesToTheTrash()
 void DeleteActionTest::sameNameTwiceKeepsBothInTheTrash()
 {
     for (const char seed : {'x', 'y'}) {
-        QVERIFY(m_folder->write(QStringLiteral("Runde 1.sav"), SaveFolder::saveBytes(seed)));
+        QVERIFY(m_folder->write("Runde 1.sav", SaveBuilder::noise(seed)));
         m_files.selected = QStringLiteral("Runde 1.sav");
         BoxAnswer answer({Qt::Key_J});
         DeleteAction::run(m_parent, m_files);
-        QVERIFY(!m_folder->exists(QStringLiteral("Runde 1.sav")));
+        QVERIFY(!m_folder->exists("Runde 1.sav"));
     }
     QFile first(trashed(QStringLiteral("files/Runde 1.sav")));
     QFile second(trashed(QStringLiteral("files/Runde 1.sav.2")));
     QVERIFY(first.open(QIODevice::ReadOnly));
     QVERIFY(second.open(QIODevice::ReadOnly));
-    QCOMPARE(first.readAll(), SaveFolder::saveBytes('x'));
-    QCOMPARE(second.readAll(), SaveFolder::saveBytes('y'));
+    QCOMPARE(first.readAll().toStdString(), SaveBuilder::noise('x'));
+    QCOMPARE(second.readAll().toStdString(), SaveBuilder::noise('y'));
     QVERIFY(QFile::exists(trashed(QStringLiteral("info/Runde 1.sav.2.trashinfo"))));
 }
 
 void DeleteActionTest::withoutTrashTheSaveIsDeleted()
 {
     // A data folder that cannot hold a trash: a file stands where a folder should be.
-    QVERIFY(FileBytes::write(m_data->filePath(QStringLiteral("kein Ordner")), "x"));
+    QFile stand(m_data->filePath(QStringLiteral("kein Ordner")));
+    QVERIFY(stand.open(QIODevice::WriteOnly));
+    stand.close();
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_data->filePath(QStringLiteral("kein Ordner"))));
     BoxAnswer answer({Qt::Key_J});
     DeleteAction::run(m_parent, m_files);
     QCOMPARE(answer.boxes().size(), 1);
-    QVERIFY(!m_folder->exists(QStringLiteral("Runde 1.sav")));
+    QVERIFY(!m_folder->exists("Runde 1.sav"));
     QCOMPARE(m_files.refreshes, 1);
 }
 

@@ -2,8 +2,10 @@
 // them: the Windows-1252 bytes of "Müller" stay as they were. They are listed readably, and
 // every action works on the file's real name, byte for byte.
 #include "BoxAnswer.h"
+#include "QtPath.h"
 #include "RenameDialog.h"
-#include "SaveFolder.h"
+#include "SaveBuilder.h"
+#include "TempFolder.h"
 #include "TestArchiver.h"
 #include "WindowHarness.h"
 #include "ZipDialog.h"
@@ -50,7 +52,7 @@ private:
     template <typename Dialog> Dialog *open(const char *button);
 
     std::unique_ptr<WindowHarness> m_harness;
-    QByteArray m_content;
+    std::string m_content;
     QTemporaryDir m_data;
 };
 
@@ -60,10 +62,13 @@ void ForeignNameTest::init()
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path()));
     m_harness = std::make_unique<WindowHarness>();
     QVERIFY(m_harness->isReady());
-    m_content = SaveFolder::saveWith("Alt_Windows", 'w');
-    std::ofstream(foreignPath(), std::ios::binary).write(m_content.constData(), m_content.size());
+    SaveBuilder save;
+    save.description = "Alt_Windows";
+    save.players = {"Anna", "", "", ""};
+    m_content = save.bytes(700);
+    QVERIFY(m_harness->saves().write(ForeignBytes, m_content));
     QVERIFY(fs::exists(foreignPath()));
-    QVERIFY(m_harness->saves().write(QStringLiteral("Runde 1.sav"), SaveFolder::saveBytes('a')));
+    QVERIFY(m_harness->saves().write("Runde 1.sav", SaveBuilder::noise('a')));
     QVERIFY(m_harness->window().openFolder(m_harness->savesFolder()));
 }
 
@@ -125,7 +130,7 @@ void ForeignNameTest::renameRenamesTheRealFile()
     QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
     QVERIFY(!answer.seen());
     QVERIFY(!fs::exists(foreignPath()));
-    QCOMPARE(m_harness->saves().read(QStringLiteral("Runde 2.sav")), m_content);
+    QCOMPARE(m_harness->saves().read("Runde 2.sav"), m_content);
 }
 
 void ForeignNameTest::zipPacksTheRealFile()
@@ -141,8 +146,8 @@ void ForeignNameTest::zipPacksTheRealFile()
     BoxAnswer answer;
     QTest::keyClick(dialog->findChild<QLineEdit *>(QStringLiteral("txtZip")), Qt::Key_Return);
     QVERIFY(!dialog->isVisible());
-    const QString archive = m_harness->saves().filePath(QStringLiteral("Windows.zip"));
-    QCOMPARE(TestArchiver::unpacked(archive), m_content);
+    const QString archive = m_harness->savePath(QStringLiteral("Windows.zip"));
+    QCOMPARE(TestArchiver::unpacked(archive), QByteArray::fromStdString(m_content));
     QVERIFY(!answer.seen());
 }
 

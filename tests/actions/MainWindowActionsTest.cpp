@@ -1,7 +1,9 @@
 #include "BoxAnswer.h"
+#include "QtPath.h"
 #include "RenameDialog.h"
-#include "SaveFolder.h"
+#include "SaveBuilder.h"
 #include "SystemText.h"
+#include "TempFolder.h"
 #include "TestArchiver.h"
 #include "WindowHarness.h"
 #include "ZipDialog.h"
@@ -13,13 +15,26 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 namespace {
 
 const QString First = QStringLiteral("Runde 1.sav");
 const QString Second = QStringLiteral("Runde 2.sav");
-const QByteArray FirstDescription = "ABC_Nordland";
+const char FirstDescription[] = "ABC_Nordland";
+
+// A whole save with description and a player in slot 1; seed makes the unread bytes differ.
+std::string saveWith(const std::string &description, std::uint32_t seed)
+{
+    SaveBuilder save;
+    save.description = description;
+    save.mapId = "KARTE1";
+    save.round = 7;
+    save.players = {"Anna", "Bert", "", ""};
+    return save.over(SaveBuilder::noise(seed, 700));
+}
 
 } // namespace
 
@@ -47,7 +62,7 @@ private slots:
 
 private:
     MainWindow &window() const { return m_harness->window(); }
-    const SaveFolder &saves() const { return m_harness->saves(); }
+    const TempFolder &saves() const { return m_harness->saves(); }
     template <typename T> T *child(const char *name) const { return m_harness->control<T>(name); }
     QStringList listedFiles() const { return m_harness->listedFiles(); }
     // Clicks name in File1, as the player selects a save.
@@ -65,9 +80,9 @@ void MainWindowActionsTest::init()
 {
     m_harness = std::make_unique<WindowHarness>();
     QVERIFY(m_harness->isReady());
-    QVERIFY(saves().write(First, SaveFolder::saveWith(FirstDescription, 'a')));
-    QVERIFY(saves().write(Second, SaveFolder::saveWith("XY_Sued", 'b')));
-    QVERIFY(window().openFolder(saves().path()));
+    QVERIFY(saves().write(QtPath::toStd(First), saveWith(FirstDescription, 'a')));
+    QVERIFY(saves().write(QtPath::toStd(Second), saveWith("XY_Sued", 'b')));
+    QVERIFY(window().openFolder(m_harness->savesFolder()));
     QCOMPARE(listedFiles(), QStringList({First, Second}));
 }
 
@@ -137,7 +152,7 @@ void MainWindowActionsTest::enterInQuestionKeepsTheSave()
     QCOMPARE(answer.boxes().size(), 1);
     QCOMPARE(answer.first().text, QStringLiteral("Datei Runde 1.sav löschen?"));
     QVERIFY(answer.first().closedByKey);
-    QVERIFY(saves().exists(First));
+    QVERIFY(saves().exists(QtPath::toStd(First)));
     QCOMPARE(listedFiles(), QStringList({First, Second}));
     QCOMPARE(window().selectedFileName(), First);
     verifySummaryShown();
@@ -149,7 +164,7 @@ void MainWindowActionsTest::confirmedDeleteDropsFileAndSummary()
     BoxAnswer answer({Qt::Key_J});
     click("cmdDelete");
     QCOMPARE(answer.boxes().size(), 1);
-    QVERIFY(!saves().exists(First));
+    QVERIFY(!saves().exists(QtPath::toStd(First)));
     QCOMPARE(listedFiles(), QStringList({Second}));
     QVERIFY(window().selectedFileName().isEmpty());
     verifySummaryEmpty();
@@ -157,7 +172,7 @@ void MainWindowActionsTest::confirmedDeleteDropsFileAndSummary()
 
 void MainWindowActionsTest::protectedSaveIsKept()
 {
-    QVERIFY(QFile::setPermissions(saves().filePath(First),
+    QVERIFY(QFile::setPermissions(m_harness->savePath(First),
                                   QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     select(First);
     BoxAnswer answer({Qt::Key_J, Qt::Key_Return});
@@ -165,7 +180,7 @@ void MainWindowActionsTest::protectedSaveIsKept()
     QCOMPARE(answer.boxes().size(), 2);
     QCOMPARE(answer.boxes().at(1).objectName, QStringLiteral("failureBox"));
     QCOMPARE(answer.boxes().at(1).text, SystemText::of(std::errc::permission_denied));
-    QCOMPARE(saves().read(First), SaveFolder::saveWith(FirstDescription, 'a'));
+    QCOMPARE(saves().read(QtPath::toStd(First)), saveWith(FirstDescription, 'a'));
     QCOMPARE(listedFiles(), QStringList({First, Second}));
     QCOMPARE(window().selectedFileName(), First);
     verifySummaryShown();
@@ -187,8 +202,8 @@ void MainWindowActionsTest::renameOntoExistingNameKeepsBoth()
     QTest::keyClick(edit, Qt::Key_Return);
     QCOMPARE(answer.boxes().size(), 1);
     QCOMPARE(answer.first().text, SystemText::of(std::errc::file_exists));
-    QCOMPARE(saves().read(First), SaveFolder::saveWith(FirstDescription, 'a'));
-    QCOMPARE(saves().read(Second), SaveFolder::saveWith("XY_Sued", 'b'));
+    QCOMPARE(saves().read(QtPath::toStd(First)), saveWith(FirstDescription, 'a'));
+    QCOMPARE(saves().read(QtPath::toStd(Second)), saveWith("XY_Sued", 'b'));
     QVERIFY(dialog->isVisible());
     QCOMPARE(edit->text(), Second);
     QCOMPARE(listedFiles(), QStringList({First, Second}));
@@ -207,15 +222,14 @@ void MainWindowActionsTest::renameUpdatesListAndHides()
 
     QVERIFY(!dialog->isVisible());
     QCOMPARE(listedFiles(), QStringList({Second, QStringLiteral("Runde 3.sav")}));
-    QCOMPARE(saves().read(QStringLiteral("Runde 3.sav")),
-             SaveFolder::saveWith(FirstDescription, 'a'));
+    QCOMPARE(saves().read("Runde 3.sav"), saveWith(FirstDescription, 'a'));
     verifySummaryEmpty();
 }
 
 void MainWindowActionsTest::renameActsInFolderOpenedMeanwhile()
 {
-    SaveFolder other;
-    QVERIFY(other.write(First, SaveFolder::saveWith("Z_anders", 'z')));
+    TempFolder other;
+    QVERIFY(other.write(QtPath::toStd(First), saveWith("Z_anders", 'z')));
     select(First);
     click("cmdRename");
     auto *dialog = window().findChild<RenameDialog *>();
@@ -224,14 +238,14 @@ void MainWindowActionsTest::renameActsInFolderOpenedMeanwhile()
                      QStringLiteral("neu"));
 
     backToMainWindow();
-    QVERIFY(window().openFolder(other.path()));
+    QVERIFY(window().openFolder(QtPath::fromStd(other.path())));
     QVERIFY(dialog->isVisible());
     QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
 
     QVERIFY(!dialog->isVisible());
-    QCOMPARE(other.read(QStringLiteral("neu.sav")), SaveFolder::saveWith("Z_anders", 'z'));
-    QVERIFY(!other.exists(First));
-    QCOMPARE(saves().read(First), SaveFolder::saveWith(FirstDescription, 'a'));
+    QCOMPARE(other.read("neu.sav"), saveWith("Z_anders", 'z'));
+    QVERIFY(!other.exists(QtPath::toStd(First)));
+    QCOMPARE(saves().read(QtPath::toStd(First)), saveWith(FirstDescription, 'a'));
     QCOMPARE(listedFiles(), QStringList(QStringLiteral("neu.sav")));
 }
 
@@ -287,8 +301,8 @@ void MainWindowActionsTest::zipPassesProposalAndSaveToArchiver()
         QSKIP(qPrintable(unavailable));
     QVERIFY(TestArchiver::writeStandIn(m_harness->programFolder()));
     const QString name = QStringLiteral("Spiel \"A\" b.sav");
-    QVERIFY(saves().write(name, SaveFolder::saveWith("Max_Nord \"Ost\" ", 'c')));
-    QVERIFY(window().openFolder(saves().path()));
+    QVERIFY(saves().write(QtPath::toStd(name), saveWith("Max_Nord \"Ost\" ", 'c')));
+    QVERIFY(window().openFolder(m_harness->savesFolder()));
     select(name);
     click("cmdZip");
     auto *dialog = window().findChild<ZipDialog *>();
@@ -316,11 +330,11 @@ void MainWindowActionsTest::zipWithRealArchiver()
 
     const QString folder = QStringLiteral("Spielstände Ölfeld");
     const QString name = QStringLiteral("Runde ä 9.sav");
-    const QByteArray content = SaveFolder::saveWith("K_Gr\xf6\xdf"
-                                                    "e 2",
-                                                    'k');
-    QVERIFY(saves().write(folder + QLatin1Char('/') + name, content));
-    QVERIFY(window().openFolder(saves().filePath(folder)));
+    const std::string content = saveWith("K_Gr\xf6\xdf"
+                                         "e 2",
+                                         'k');
+    QVERIFY(saves().write(QtPath::toStd(folder + QLatin1Char('/') + name), content));
+    QVERIFY(window().openFolder(m_harness->savePath(folder)));
     select(name);
     click("cmdZip");
     auto *dialog = window().findChild<ZipDialog *>();
@@ -333,7 +347,7 @@ void MainWindowActionsTest::zipWithRealArchiver()
     QVERIFY(!dialog->isVisible());
 
     const QString archive = window().fileListFolder() + QLatin1Char('/') + edit->text();
-    QCOMPARE(TestArchiver::unpacked(archive), content);
+    QCOMPARE(TestArchiver::unpacked(archive).toStdString(), content);
 }
 
 QTEST_MAIN(MainWindowActionsTest)

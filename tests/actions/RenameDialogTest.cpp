@@ -1,8 +1,10 @@
 #include "RenameDialog.h"
 #include "BoxAnswer.h"
 #include "FakeFileList.h"
-#include "SaveFolder.h"
+#include "QtPath.h"
+#include "SaveBuilder.h"
 #include "SystemText.h"
+#include "TempFolder.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -48,7 +50,7 @@ private:
     // Types name into txtNewFile in place of what it holds.
     void typeNewName(const QString &name);
 
-    std::unique_ptr<SaveFolder> m_folder;
+    std::unique_ptr<TempFolder> m_folder;
     FakeFileList m_files;
     std::unique_ptr<QWidget> m_mainWindow;
     RenameDialog *m_dialog = nullptr;
@@ -56,11 +58,10 @@ private:
 
 void RenameDialogTest::init()
 {
-    m_folder = std::make_unique<SaveFolder>();
-    QVERIFY(m_folder->isValid());
-    QVERIFY(m_folder->write(OldName, SaveFolder::saveBytes('a')));
+    m_folder = std::make_unique<TempFolder>();
+    QVERIFY(m_folder->write(QtPath::toStd(OldName), SaveBuilder::noise('a')));
     m_files = FakeFileList();
-    m_files.folder = m_folder->path();
+    m_files.folder = QtPath::fromStd(m_folder->path());
     m_files.selected = OldName;
     m_files.description = QStringLiteral("ABC_Nordland");
     m_mainWindow = std::make_unique<QWidget>();
@@ -131,32 +132,32 @@ void RenameDialogTest::enterRenamesRefreshesClearsAndHides()
     QTest::keyClick(field("txtNewFile"), Qt::Key_Return);
 
     QVERIFY(!m_dialog->isVisible());
-    QVERIFY(!m_folder->exists(OldName));
-    QCOMPARE(m_folder->read(QStringLiteral("Runde 2.sav")), SaveFolder::saveBytes('a'));
+    QVERIFY(!m_folder->exists(QtPath::toStd(OldName)));
+    QCOMPARE(m_folder->read("Runde 2.sav"), SaveBuilder::noise('a'));
     QCOMPARE(m_files.refreshes, 1);
     QCOMPARE(m_files.clears, 1);
 }
 
 void RenameDialogTest::renamesInTheFolderShownAtOk()
 {
-    SaveFolder other;
-    QVERIFY(other.write(OldName, SaveFolder::saveBytes('z')));
+    TempFolder other;
+    QVERIFY(other.write(QtPath::toStd(OldName), SaveBuilder::noise('z')));
     // The player opens another folder while the dialog is open.
-    m_files.folder = other.path();
+    m_files.folder = QtPath::fromStd(other.path());
 
     QTest::keyClicks(field("txtNewFile"), QStringLiteral("neu"));
     QTest::mouseClick(button("cmdOK"), Qt::LeftButton);
 
     QVERIFY(!m_dialog->isVisible());
-    QCOMPARE(other.read(QStringLiteral("neu.sav")), SaveFolder::saveBytes('z'));
-    QVERIFY(!other.exists(OldName));
-    QCOMPARE(m_folder->read(OldName), SaveFolder::saveBytes('a'));
-    QVERIFY(!m_folder->exists(QStringLiteral("neu.sav")));
+    QCOMPARE(other.read("neu.sav"), SaveBuilder::noise('z'));
+    QVERIFY(!other.exists(QtPath::toStd(OldName)));
+    QCOMPARE(m_folder->read(QtPath::toStd(OldName)), SaveBuilder::noise('a'));
+    QVERIFY(!m_folder->exists("neu.sav"));
 }
 
 void RenameDialogTest::keepsAnExistingFile()
 {
-    QVERIFY(m_folder->write(QStringLiteral("Runde 2.sav"), SaveFolder::saveBytes('b')));
+    QVERIFY(m_folder->write("Runde 2.sav", SaveBuilder::noise('b')));
     typeNewName(QStringLiteral("Runde 2.sav"));
 
     BoxAnswer answer({Qt::Key_Return});
@@ -165,8 +166,8 @@ void RenameDialogTest::keepsAnExistingFile()
     QCOMPARE(answer.boxes().size(), 1);
     QCOMPARE(answer.first().objectName, QStringLiteral("failureBox"));
     QCOMPARE(answer.first().text, SystemText::of(std::errc::file_exists));
-    QCOMPARE(m_folder->read(OldName), SaveFolder::saveBytes('a'));
-    QCOMPARE(m_folder->read(QStringLiteral("Runde 2.sav")), SaveFolder::saveBytes('b'));
+    QCOMPARE(m_folder->read(QtPath::toStd(OldName)), SaveBuilder::noise('a'));
+    QCOMPARE(m_folder->read("Runde 2.sav"), SaveBuilder::noise('b'));
     QVERIFY(m_dialog->isVisible());
     QCOMPARE(field("txtNewFile")->text(), QStringLiteral("Runde 2.sav"));
     QCOMPARE(m_files.refreshes, 0);
@@ -198,7 +199,7 @@ void RenameDialogTest::refusedNameKeepsDialogAndInput()
     QFETCH(QString, newName);
     QFETCH(QString, oldName);
     QFETCH(QString, expected);
-    QVERIFY(m_folder->write(QStringLiteral("sub/keep.txt"), "x"));
+    QVERIFY(m_folder->write("sub/keep.txt", "x"));
     m_dialog->openFor(oldName);
     typeNewName(newName);
 
@@ -207,12 +208,12 @@ void RenameDialogTest::refusedNameKeepsDialogAndInput()
 
     QCOMPARE(answer.boxes().size(), 1);
     QCOMPARE(answer.first().text, expected);
-    QCOMPARE(m_folder->read(OldName), SaveFolder::saveBytes('a'));
-    QVERIFY(!m_folder->exists(QStringLiteral("sub/x.sav")));
+    QCOMPARE(m_folder->read(QtPath::toStd(OldName)), SaveBuilder::noise('a'));
+    QVERIFY(!m_folder->exists("sub/x.sav"));
     if (newName.startsWith(QLatin1Char('.')) && newName != QLatin1String("."))
-        QVERIFY(!m_folder->exists(newName));
+        QVERIFY(!m_folder->exists(QtPath::toStd(newName)));
     if (newName == QLatin1String("../x.sav"))
-        QVERIFY(!m_folder->exists(newName));
+        QVERIFY(!m_folder->exists(QtPath::toStd(newName)));
     QVERIFY(m_dialog->isVisible());
     QCOMPARE(field("txtNewFile")->text(), newName);
     QCOMPARE(m_files.refreshes, 0);
@@ -235,8 +236,8 @@ void RenameDialogTest::cancelOnlyHides()
         QTest::mouseClick(button("cmdCancel"), Qt::LeftButton);
 
     QVERIFY(!m_dialog->isVisible());
-    QCOMPARE(m_folder->read(OldName), SaveFolder::saveBytes('a'));
-    QVERIFY(!m_folder->exists(QStringLiteral("neu.sav")));
+    QCOMPARE(m_folder->read(QtPath::toStd(OldName)), SaveBuilder::noise('a'));
+    QVERIFY(!m_folder->exists("neu.sav"));
     QCOMPARE(m_files.refreshes, 0);
     QCOMPARE(m_files.clears, 0);
 }

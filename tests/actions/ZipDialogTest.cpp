@@ -2,8 +2,10 @@
 #include "ArchiverLauncher.h"
 #include "BoxAnswer.h"
 #include "FakeFileList.h"
-#include "SaveFolder.h"
+#include "QtPath.h"
+#include "SaveBuilder.h"
 #include "SystemText.h"
+#include "TempFolder.h"
 #include "TestArchiver.h"
 
 #include <QApplication>
@@ -14,6 +16,7 @@
 #include <QTest>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -48,11 +51,12 @@ private:
     {
         return m_dialog->findChild<QPushButton *>(QString::fromLatin1(name));
     }
+    QString programFolder() const { return QtPath::fromStd(m_programFolder->path()); }
     void typeArchiveName(const QString &name);
     void requireShell();
 
-    std::unique_ptr<SaveFolder> m_programFolder;
-    std::unique_ptr<SaveFolder> m_saves;
+    std::unique_ptr<TempFolder> m_programFolder;
+    std::unique_ptr<TempFolder> m_saves;
     FakeFileList m_files;
     std::unique_ptr<QWidget> m_mainWindow;
     ZipDialog *m_dialog = nullptr;
@@ -60,18 +64,16 @@ private:
 
 void ZipDialogTest::init()
 {
-    m_programFolder = std::make_unique<SaveFolder>();
-    m_saves = std::make_unique<SaveFolder>();
-    QVERIFY(m_programFolder->isValid());
-    QVERIFY(m_saves->isValid());
-    QVERIFY(m_saves->write(SaveName, SaveFolder::saveBytes('a')));
+    m_programFolder = std::make_unique<TempFolder>();
+    m_saves = std::make_unique<TempFolder>();
+    QVERIFY(m_saves->write(QtPath::toStd(SaveName), SaveBuilder::noise('a')));
     m_files = FakeFileList();
-    m_files.folder = m_saves->path();
+    m_files.folder = QtPath::fromStd(m_saves->path());
     m_files.selected = SaveName;
     m_files.description = QStringLiteral("ABC_Nordland");
     m_mainWindow = std::make_unique<QWidget>();
     m_mainWindow->show();
-    m_dialog = new ZipDialog(m_files, m_programFolder->path(), m_mainWindow.get());
+    m_dialog = new ZipDialog(m_files, programFolder(), m_mainWindow.get());
 }
 
 void ZipDialogTest::cleanup()
@@ -159,7 +161,7 @@ void ZipDialogTest::withoutArchiverStaysOpen()
 void ZipDialogTest::archiverThatCannotRunStaysOpen()
 {
     // There, but not a program: a folder by the archiver's name.
-    QVERIFY(QDir().mkpath(ArchiverLauncher::archiverPath(m_programFolder->path())));
+    QVERIFY(QDir().mkpath(ArchiverLauncher::archiverPath(programFolder())));
     m_dialog->openFor(SaveName, m_files.description);
     BoxAnswer answer({Qt::Key_Return});
     QTest::keyClick(field("txtZip"), Qt::Key_Return);
@@ -173,12 +175,12 @@ void ZipDialogTest::archiverThatCannotRunStaysOpen()
 void ZipDialogTest::passesExactlyTwoWholeArguments()
 {
     requireShell();
-    QVERIFY(TestArchiver::writeStandIn(m_programFolder->path()));
+    QVERIFY(TestArchiver::writeStandIn(programFolder()));
     const QString fileName = QStringLiteral("Max's \"Runde\" 1.sav");
     m_dialog->openFor(fileName, m_files.description);
     typeArchiveName(QStringLiteral("Archiv \"A\" b.zip"));
     // The folder is the one shown when OK is pressed.
-    m_files.folder = m_saves->filePath(QStringLiteral("mit Blank 'x'"));
+    m_files.folder = QtPath::fromStd(m_saves->filePath("mit Blank 'x'"));
 
     BoxAnswer answer({});
     QTest::keyClick(field("txtZip"), Qt::Key_Return);
@@ -187,7 +189,7 @@ void ZipDialogTest::passesExactlyTwoWholeArguments()
     QCOMPARE(m_files.refreshes, 0);
     QCOMPARE(m_files.clears, 0);
 
-    const QStringList lines = TestArchiver::recordedLines(m_programFolder->path());
+    const QStringList lines = TestArchiver::recordedLines(programFolder());
     const QString folder = m_files.folder;
     QCOMPARE(lines,
              QStringList({QStringLiteral("2"), folder + QStringLiteral("/Archiv \"A\" b.zip"),
@@ -205,7 +207,7 @@ void ZipDialogTest::cancelStartsNothing()
 {
     QFETCH(bool, byEscape);
     requireShell();
-    QVERIFY(TestArchiver::writeStandIn(m_programFolder->path()));
+    QVERIFY(TestArchiver::writeStandIn(programFolder()));
     m_dialog->openFor(SaveName, m_files.description);
     QVERIFY(QTest::qWaitForWindowActive(m_dialog));
     if (byEscape)
@@ -214,7 +216,7 @@ void ZipDialogTest::cancelStartsNothing()
         QTest::mouseClick(button("cmdCancel"), Qt::LeftButton);
     QVERIFY(!m_dialog->isVisible());
     QTest::qWait(300);
-    QVERIFY(!QFile::exists(TestArchiver::recordPath(m_programFolder->path())));
+    QVERIFY(!QFile::exists(TestArchiver::recordPath(programFolder())));
 }
 
 void ZipDialogTest::realArchiverPacksTheSave()
@@ -222,20 +224,20 @@ void ZipDialogTest::realArchiverPacksTheSave()
     const QString unavailable = TestArchiver::realArchiverUnavailable();
     if (!unavailable.isEmpty())
         QSKIP(qPrintable(unavailable));
-    QVERIFY(TestArchiver::placeRealArchiver(m_programFolder->path()));
+    QVERIFY(TestArchiver::placeRealArchiver(programFolder()));
 
     const QString folderName = QStringLiteral("Spielstände Ägypten");
     const QString saveName = QStringLiteral("Runde ü 1.sav");
-    const QByteArray content = SaveFolder::saveBytes('q', 4000);
-    QVERIFY(m_saves->write(folderName + QLatin1Char('/') + saveName, content));
-    m_files.folder = m_saves->filePath(folderName);
+    const std::string content = SaveBuilder::noise('q', 4000);
+    QVERIFY(m_saves->write(QtPath::toStd(folderName + QLatin1Char('/') + saveName), content));
+    m_files.folder = QtPath::fromStd(m_saves->filePath(QtPath::toStd(folderName)));
     m_dialog->openFor(saveName, QStringLiteral("Lord_Größe 3 "));
     QCOMPARE(field("txtZip")->text(), QStringLiteral("Größe 3 .zip"));
     QTest::mouseClick(button("cmdOK"), Qt::LeftButton);
     QVERIFY(!m_dialog->isVisible());
 
     const QString archive = m_files.folder + QStringLiteral("/Größe 3 .zip");
-    QCOMPARE(TestArchiver::unpacked(archive), content);
+    QCOMPARE(TestArchiver::unpacked(archive).toStdString(), content);
 }
 
 QTEST_MAIN(ZipDialogTest)

@@ -17,6 +17,7 @@ case $seconds in
     '' | *[!0-9]*) echo "$0: SECONDS must be a whole number" >&2; exit 2 ;;
 esac
 here=$(cd "$(dirname "$0")" && pwd)
+examples=$here/../../examples
 findings=$build/fuzz-findings
 work=$(mktemp -d --tmpdir grevmir-fuzz.XXXXXX) || exit 1
 trap 'rm -rf "$work"' EXIT INT TERM
@@ -33,6 +34,11 @@ for pair in grevmir_fuzz_save_summary:save grevmir_fuzz_map_table:maps; do
     fi
     mkdir -p "$work/$target/corpus" "$work/$target/artifacts"
     cp "$here/corpus/$corpus"/* "$work/$target/corpus/"
+    # The example saves and their Maps.txt are seeds too (see CMakeLists.txt).
+    case $corpus in
+        save) cp "$examples"/*.sav "$examples"/*.SAV "$examples"/*/*.sav "$work/$target/corpus/" ;;
+        maps) cp "$examples/Maps.txt" "$work/$target/corpus/" ;;
+    esac
     echo "== $target: $seconds s"
     if ! "$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -print_final_stats=1 -artifact_prefix="$work/$target/artifacts/" \

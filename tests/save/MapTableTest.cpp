@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MapEncodingTest,
 TEST(MapFileTest, LoadsMapsTxtFromTheProgramFolder)
 {
     TempFolder folder;
-    folder.write("Maps.txt", "ABCDEF,Insel\r\nGHIJKL,\"Nord, Sued\"\r\n");
+    ASSERT_TRUE(folder.write("Maps.txt", "ABCDEF,Insel\r\nGHIJKL,\"Nord, Sued\"\r\n"));
     const MapTable table = grevmir::loadMapTable(folder.path());
     EXPECT_EQ(filledPairs(table), (Pairs{{U"ABCDEF", U"Insel"}, {U"GHIJKL", U"Nord, Sued"}}));
 }
@@ -230,7 +230,7 @@ TEST(MapFileTest, LoadsMapsTxtFromTheProgramFolder)
 TEST(MapFileTest, FolderWithTrailingSeparatorFindsTheSameFile)
 {
     TempFolder folder;
-    folder.write("Maps.txt", "ABCDEF,Insel\r\n");
+    ASSERT_TRUE(folder.write("Maps.txt", "ABCDEF,Insel\r\n"));
     const MapTable table = grevmir::loadMapTable(folder.path() / "");
     EXPECT_EQ(grevmir::findMapName(table, U"ABCDEF"), U"Insel");
 }
@@ -258,51 +258,10 @@ TEST(MapFileTest, ReadsAFileLargerThanOneChunk)
     for (int i = 1; i <= 100; ++i)
         bytes +=
             "ID" + std::to_string(i) + "," + std::string(500, 'n') + std::to_string(i) + "\r\n";
-    folder.write("Maps.txt", bytes);
+    ASSERT_TRUE(folder.write("Maps.txt", bytes));
     const MapTable table = grevmir::loadMapTable(folder.path());
     EXPECT_EQ(table.filled, 100u);
     EXPECT_EQ(grevmir::findMapName(table, U"ID100"), Text(500, U'n') + U"100");
 }
 
 } // namespace
-
-// The lookup without a table must answer as the table does, whatever the file holds.
-TEST(MapLookupWithoutTableTest, AnswersAsTheTable)
-{
-    const std::vector<std::string> files = {
-        "",
-        "ABCDEF,Insel\r\nabcdef,Klein\r\nABCDEF,Zweite\r\n",
-        "ABC,Kurz\r\nABC\0\0\0,Lang\r\n"s,
-        "A,B\r\nLAST",
-        "\"AB,CD\" x,\"Nord, Sued\" y\r\n  BLANK  ,  Name  \r\n",
-        "A,,B,C\r\n\r\n\r\nD,\r\n",
-        "ABCDEF,Gr\xFCn\r\nGR\xDC"
-        "NE,Wald\r\n",
-        "ABCDEF,Gr\xC3\xBCn\r\nGR\xC3\x9C"
-        "NE,Wald\r\n",
-        "\xEF\xBB\xBFGR\xFCNE,Kaputt\r\nGR\xC3\x9CNE,Heil\r\n",
-        manyPairs(100),
-        manyPairs(101),
-        manyPairs(99) + "LAST",
-    };
-    const std::vector<Text> ids = {
-        U"",      U"ABCDEF", U"abcdef", U"ABC",       U"ABC\0\0\0"s, U"LAST",       U"AB,CD",
-        U"BLANK", U"A",      U"B",      U"D",         U"GR\u00DCNE", U"GR\uFFFDNE", U"ID1",
-        U"ID100", U"ID101",  U"ID99",   U"unbekannt", U"Insel",      U"\uFFFD",
-    };
-    for (const std::string &file : files) {
-        const MapTable table = grevmir::parseMapTable(file);
-        for (const Text &id : ids)
-            EXPECT_EQ(grevmir::lookupMapNameIn(file, id), grevmir::findMapName(table, id))
-                << testing::PrintToString(file) << " " << testing::PrintToString(id);
-    }
-}
-
-TEST(MapLookupWithoutTableTest, ReadsMapsTxtFromTheProgramFolder)
-{
-    TempFolder folder;
-    EXPECT_EQ(grevmir::lookupMapName(folder.path(), U"ABCDEF"), std::nullopt);
-    folder.write("Maps.txt", "ABCDEF,Insel\r\n");
-    EXPECT_EQ(grevmir::lookupMapName(folder.path(), U"ABCDEF"), U"Insel");
-    EXPECT_EQ(grevmir::lookupMapName(folder.path(), U"ABCDEG"), std::nullopt);
-}

@@ -84,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, OddFileTest,
 TEST(HugeFileTest, ReadsNoMoreThanTheLimit)
 {
     TempFolder folder;
-    const fs::path path = folder.write("Maps.txt", "NORDMK,Die Nordmark\r\n");
+    ASSERT_TRUE(folder.write("Maps.txt", "NORDMK,Die Nordmark\r\n"));
+    const fs::path path = folder.filePath("Maps.txt");
     // Sparse: 8 GiB on paper, no disk space in fact.
     fs::resize_file(path, 8ull << 30);
 

@@ -1,6 +1,7 @@
 #include "SaveRecord.h"
 
 #include "Printers.h"
+#include "SaveBuilder.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -13,36 +14,6 @@ using grevmir::SaveRecord;
 using grevmir::Text;
 
 namespace {
-
-// A save of the given size holding the given field bytes, NUL everywhere else.
-struct SaveBytes
-{
-    std::string description;
-    std::string mapId;
-    unsigned char round = 0;
-    unsigned char lastMover = 0;
-    std::string names[4];
-    std::size_t size = 1024;
-
-    std::string build() const
-    {
-        std::string bytes(size, '\0');
-        place(bytes, SaveRecord::DescriptionOffset, description, SaveRecord::DescriptionWidth);
-        place(bytes, SaveRecord::MapIdOffset, mapId, SaveRecord::MapIdWidth);
-        bytes[SaveRecord::RoundOffset] = static_cast<char>(round);
-        bytes[SaveRecord::LastMoverOffset] = static_cast<char>(lastMover);
-        for (std::size_t i = 0; i < 4; ++i)
-            place(bytes, SaveRecord::PlayerNamesOffset + i * SaveRecord::PlayerNameWidth, names[i],
-                  SaveRecord::PlayerNameWidth);
-        return bytes;
-    }
-
-    static void place(std::string &bytes, std::size_t offset, const std::string &value,
-                      std::size_t width)
-    {
-        bytes.replace(offset, value.size() < width ? value.size() : width, value.substr(0, width));
-    }
-};
 
 Text ascii(const std::string &bytes)
 {
@@ -78,11 +49,11 @@ TEST(SaveRecordTest, TakesEachFieldFromItsOffsetAndWidth)
 
 TEST(SaveRecordTest, KeepsFullWidthWithNulsAndBlanks)
 {
-    SaveBytes save;
+    SaveBuilder save;
     save.description = "Test";
     save.mapId = "ABC";
-    save.names[0] = "Anna      ";
-    const SaveRecord record = parsed(save.build());
+    save.players[0] = "Anna      ";
+    const SaveRecord record = parsed(save.bytes());
 
     EXPECT_EQ(record.description, U"Test" + Text(46, U'\0'));
     EXPECT_EQ(grevmir::shownText(record.description), U"Test");
@@ -93,9 +64,9 @@ TEST(SaveRecordTest, KeepsFullWidthWithNulsAndBlanks)
 
 TEST(SaveRecordTest, KeepsBlankPaddingOfAFullField)
 {
-    SaveBytes save;
+    SaveBuilder save;
     save.description = "Partie am Fluss" + std::string(35, ' ');
-    const SaveRecord record = parsed(save.build());
+    const SaveRecord record = parsed(save.bytes());
     ASSERT_EQ(record.description.size(), 50u);
     EXPECT_EQ(grevmir::shownText(record.description), ascii(save.description));
 }
@@ -106,10 +77,10 @@ class ByteFieldTest : public testing::TestWithParam<unsigned>
 
 TEST_P(ByteFieldTest, ReadsRoundAndLastMoverUnsigned)
 {
-    SaveBytes save;
-    save.round = static_cast<unsigned char>(GetParam());
-    save.lastMover = static_cast<unsigned char>(GetParam());
-    const SaveRecord record = parsed(save.build());
+    SaveBuilder save;
+    save.round = static_cast<std::uint8_t>(GetParam());
+    save.lastMover = static_cast<std::uint8_t>(GetParam());
+    const SaveRecord record = parsed(save.bytes());
     EXPECT_EQ(record.round, GetParam());
     EXPECT_EQ(record.lastMover, GetParam());
 }
@@ -122,14 +93,14 @@ class OutsideByteTest : public testing::TestWithParam<std::size_t>
 
 TEST_P(OutsideByteTest, DoesNotInfluenceTheRecord)
 {
-    SaveBytes save;
+    SaveBuilder save;
     save.description = "Runde";
     save.mapId = "KARTE1";
     save.round = 7;
     save.lastMover = 1;
-    save.names[0] = "Anna";
-    save.names[1] = "Bernd";
-    const std::string plain = save.build();
+    save.players[0] = "Anna";
+    save.players[1] = "Bernd";
+    const std::string plain = save.bytes(1024);
     std::string changed = plain;
     changed[GetParam()] = 'X';
 
@@ -165,12 +136,10 @@ class SaveFileSizeTest : public testing::TestWithParam<SizeCase>
 TEST_P(SaveFileSizeTest, NeedsAllFieldBytes)
 {
     TempFolder folder;
-    SaveBytes save;
+    SaveBuilder save;
     save.description = "Partie";
-    save.size = GetParam().size;
-    std::string bytes = save.size >= SaveRecord::MinimumSize ? save.build() : "";
-    bytes.resize(save.size, 'x');
-    const auto result = grevmir::readSaveRecord(folder.write("runde.sav", bytes));
+    ASSERT_TRUE(folder.write("runde.sav", save.bytes(GetParam().size)));
+    const auto result = grevmir::readSaveRecord(folder.filePath("runde.sav"));
 
     EXPECT_EQ(result.status, GetParam().status);
     EXPECT_FALSE(result.error);
@@ -191,14 +160,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SaveFileTest, ReadsTheSameAsParsingItsBytes)
 {
     TempFolder folder;
-    SaveBytes save;
+    SaveBuilder save;
     save.description = "Partie";
     save.mapId = "NORDEN";
     save.round = 12;
     save.lastMover = 3;
-    save.names[3] = "Dora";
-    const std::string bytes = save.build();
-    const auto result = grevmir::readSaveRecord(folder.write(u8"Runde 1 \u00E4.sav", bytes));
+    save.players[3] = "Dora";
+    const std::string bytes = save.bytes();
+    ASSERT_TRUE(folder.write(u8"Runde 1 \u00E4.sav", bytes));
+    const auto result = grevmir::readSaveRecord(folder.filePath(u8"Runde 1 \u00E4.sav"));
     ASSERT_EQ(result.status, SaveReadStatus::Ok);
     EXPECT_EQ(result.record, parsed(bytes));
 }
@@ -206,7 +176,8 @@ TEST(SaveFileTest, ReadsTheSameAsParsingItsBytes)
 TEST(SaveFileTest, ReadsAFileThatIsWriteProtected)
 {
     TempFolder folder;
-    const auto path = folder.write("alt.sav", SaveBytes{}.build());
+    ASSERT_TRUE(folder.write("alt.sav", SaveBuilder{}.bytes()));
+    const auto path = folder.filePath("alt.sav");
     std::filesystem::permissions(path, std::filesystem::perms::owner_read |
                                            std::filesystem::perms::group_read |
                                            std::filesystem::perms::others_read);
@@ -250,7 +221,7 @@ TEST(ReadFailureTextTest, TooShortNamesTheFile)
 
 TEST(ReadFailureTextTest, OkHasNoText)
 {
-    const auto result = grevmir::parseSaveRecord(SaveBytes{}.build());
+    const auto result = grevmir::parseSaveRecord(SaveBuilder{}.bytes());
     EXPECT_EQ(grevmir::readFailureText(result, U"gut.sav"), U"");
 }
 

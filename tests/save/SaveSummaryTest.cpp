@@ -81,14 +81,6 @@ INSTANTIATE_TEST_SUITE_P(
         MapCase{"suffix hides behind NULs", U"ABC\0\0\0"s, U"ABC\0\0\0 (unbekannt)"s, U"ABC"},
         MapCase{"letter case counts", U"abcdef", U"abcdef (unbekannt)", U"abcdef (unbekannt)"}));
 
-TEST(MapTextTest, LookedUpNameServesAsTheTableDoes)
-{
-    const SaveRecord record = sampleRecord();
-    EXPECT_EQ(grevmir::buildSaveSummary(record, Text(U"Insel")).mapText, U"Insel");
-    EXPECT_EQ(grevmir::buildSaveSummary(record, Text()).mapText, U"");
-    EXPECT_EQ(grevmir::buildSaveSummary(record, std::nullopt).mapText, U"ABCDEF (unbekannt)");
-}
-
 TEST(MapTextTest, EmptyTableMarksEveryMapUnknown)
 {
     const auto summary = grevmir::buildSaveSummary(sampleRecord(), MapTable{});

@@ -1,15 +1,13 @@
 // Runs the built grevmir-savinfo on saves written to a temporary folder, as a user would.
 
 #include "ProgramRun.h"
+#include "SaveBuilder.h"
 #include "SaveRecord.h"
+#include "TempFolder.h"
 #include "Text.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdint>
-#include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -19,32 +17,15 @@ namespace {
 
 const fs::path program = GREVMIR_SAVINFO_PATH;
 
-struct Save
+// The save most cases start from: every field filled.
+SaveBuilder probeSave()
 {
-    std::string description = "Probespiel";
-    std::string mapId = "NORDMK";
-    std::uint8_t round = 12;
-    std::uint8_t lastMover = 0;
-    std::array<std::string, 4> players = {"Alrik", "Berta", "Cuno", "Dora"};
-};
-
-// Windows-1252 bytes, NUL-padded to each field's width.
-std::string saveBytes(const Save &save)
-{
-    using grevmir::SaveRecord;
-    std::string bytes(SaveRecord::MinimumSize, '\x7f');
-    const auto put = [&](std::size_t offset, std::size_t width, const std::string &text) {
-        for (std::size_t i = 0; i < width; ++i)
-            bytes[offset + i] = i < text.size() ? text[i] : '\0';
-    };
-    put(SaveRecord::DescriptionOffset, SaveRecord::DescriptionWidth, save.description);
-    put(SaveRecord::MapIdOffset, SaveRecord::MapIdWidth, save.mapId);
-    bytes[SaveRecord::RoundOffset] = static_cast<char>(save.round);
-    bytes[SaveRecord::LastMoverOffset] = static_cast<char>(save.lastMover);
-    for (std::size_t slot = 0; slot < 4; ++slot)
-        put(SaveRecord::PlayerNamesOffset + slot * SaveRecord::PlayerNameWidth,
-            SaveRecord::PlayerNameWidth, save.players[slot]);
-    return bytes;
+    SaveBuilder save;
+    save.description = "Probespiel";
+    save.mapId = "NORDMK";
+    save.round = 12;
+    save.players = {"Alrik", "Berta", "Cuno", "Dora"};
+    return save;
 }
 
 std::string utf8(const fs::path &path)
@@ -70,51 +51,41 @@ class SavinfoTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        std::random_device random;
-        m_folder = fs::temp_directory_path() / ("grevmir-savinfo-test-" + std::to_string(random()));
-        fs::create_directories(m_folder / "scratch");
+        fs::create_directories(m_folder.path() / "scratch");
         writeFile("Maps.txt", "NORDMK,Die Nordmark\r\nFRSTGR,\"Frostgrat, die Eiswand\"\r\n"
                               "HAI,Haidemoor\r\n");
     }
 
-    void TearDown() override
-    {
-        std::error_code ignored;
-        fs::remove_all(m_folder, ignored);
-    }
-
     fs::path writeFile(const fs::path &name, const std::string &bytes)
     {
-        const fs::path path = m_folder / name;
-        fs::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path;
+        EXPECT_TRUE(m_folder.write(name, bytes)) << utf8(name);
+        return m_folder.filePath(name);
     }
 
-    fs::path writeSave(const fs::path &name, const Save &save)
+    fs::path writeSave(const fs::path &name, const SaveBuilder &save)
     {
-        return writeFile(name, saveBytes(save));
+        return writeFile(name, save.bytes());
     }
 
     // Runs the tool on the test's Maps.txt, then the given arguments.
     ProgramOutput run(std::vector<fs::path> arguments)
     {
-        arguments.insert(arguments.begin(), {"--maps", m_folder / "Maps.txt"});
+        arguments.insert(arguments.begin(), {"--maps", m_folder.path() / "Maps.txt"});
         return runBare(arguments);
     }
 
     ProgramOutput runBare(const std::vector<fs::path> &arguments,
                           const fs::path &executable = program)
     {
-        return runProgram(executable, arguments, m_folder / "scratch");
+        return runProgram(executable, arguments, m_folder.path() / "scratch");
     }
 
-    fs::path m_folder;
+    TempFolder m_folder;
 };
 
 TEST_F(SavinfoTest, PrintsTheSummaryAsTheWindowShowsIt)
 {
-    Save save;
+    SaveBuilder save = probeSave();
     save.description = std::string("Burg\0Rest hinter dem NUL", 24);
     save.mapId = "FRSTGR";
     save.round = 217;
@@ -143,24 +114,25 @@ TEST_F(SavinfoTest, ShowsEachFieldCutAtItsFirstNul)
     struct Case
     {
         const char *name;
-        Save save;
+        SaveBuilder save;
         std::string expectedLine;
     };
     const auto with = [](auto change) {
-        Save save;
+        SaveBuilder save = probeSave();
         change(save);
         return save;
     };
     const std::vector<Case> cases = {
-        {"unknown map", with([](Save &s) { s.mapId = "XYZ123"; }), "Karte: XYZ123 (unbekannt)\n"},
+        {"unknown map", with([](SaveBuilder &s) { s.mapId = "XYZ123"; }),
+         "Karte: XYZ123 (unbekannt)\n"},
         // The suffix lies behind the NULs of the short identifier.
-        {"short identifier", with([](Save &s) { s.mapId = std::string("HAI\0\0\0", 6); }),
+        {"short identifier", with([](SaveBuilder &s) { s.mapId = std::string("HAI\0\0\0", 6); }),
          "Karte: HAI\n"},
-        {"round 0", with([](Save &s) { s.round = 0; }), "Runde: 0\n"},
-        {"round 255", with([](Save &s) { s.round = 255; }), "Runde: 255\n"},
-        {"slot 2 moved", with([](Save &s) { s.lastMover = 1; }), "Zuletzt gezogen: Berta\n"},
-        {"no such slot", with([](Save &s) { s.lastMover = 4; }), "Zuletzt gezogen: \n"},
-        {"blanks kept", with([](Save &s) { s.description = "  Fehde  "; }),
+        {"round 0", with([](SaveBuilder &s) { s.round = 0; }), "Runde: 0\n"},
+        {"round 255", with([](SaveBuilder &s) { s.round = 255; }), "Runde: 255\n"},
+        {"slot 2 moved", with([](SaveBuilder &s) { s.lastMover = 1; }), "Zuletzt gezogen: Berta\n"},
+        {"no such slot", with([](SaveBuilder &s) { s.lastMover = 4; }), "Zuletzt gezogen: \n"},
+        {"blanks kept", with([](SaveBuilder &s) { s.description = "  Fehde  "; }),
          "Beschreibung:   Fehde  \n"},
     };
     for (const Case &c : cases) {
@@ -173,9 +145,9 @@ TEST_F(SavinfoTest, ShowsEachFieldCutAtItsFirstNul)
 
 TEST_F(SavinfoTest, SeparatesSavesByABlankLineInTheGivenOrder)
 {
-    Save second;
+    SaveBuilder second = probeSave();
     second.description = "Zweites";
-    const fs::path a = writeSave("b_first.sav", Save{});
+    const fs::path a = writeSave("b_first.sav", probeSave());
     const fs::path b = writeSave("a_second.sav", second);
 
     const ProgramOutput output = run({a, b});
@@ -191,7 +163,7 @@ TEST_F(SavinfoTest, SeparatesSavesByABlankLineInTheGivenOrder)
 
 TEST_F(SavinfoTest, JsonHoldsOneObjectPerSaveWithEscapedStrings)
 {
-    Save odd;
+    SaveBuilder odd = probeSave();
     odd.description = "Sag \"Ja\" \\ Nein\x01\tEnde";
     odd.mapId = "ABCDEF";
     odd.round = 7;
@@ -219,9 +191,9 @@ TEST_F(SavinfoTest, JsonHoldsOneObjectPerSaveWithEscapedStrings)
 
 TEST_F(SavinfoTest, AFailedSaveIsReportedAndTheOthersStillShown)
 {
-    const fs::path missing = m_folder / "weg.sav";
+    const fs::path missing = m_folder.path() / "weg.sav";
     const fs::path shortSave = writeFile("kurz.sav", std::string(100, '\0'));
-    const fs::path good = writeSave("gut.sav", Save{});
+    const fs::path good = writeSave("gut.sav", probeSave());
     const std::string missingText =
         grevmir::toUtf8(grevmir::readFailureText(grevmir::readSaveRecord(missing), U"weg.sav"));
     ASSERT_FALSE(missingText.empty());
@@ -240,7 +212,7 @@ TEST_F(SavinfoTest, AFailedSaveIsReportedAndTheOthersStillShown)
 
 TEST_F(SavinfoTest, BadUsageGivesStatus2AndTheUsageLine)
 {
-    const fs::path save = writeSave("gut.sav", Save{});
+    const fs::path save = writeSave("gut.sav", probeSave());
     const std::vector<std::vector<fs::path>> cases = {
         {}, {"--json"}, {"--xml", save}, {save, "-j"}, {save, "--maps"},
     };
@@ -263,9 +235,9 @@ TEST_F(SavinfoTest, HelpPrintsTheUsageAndSucceeds)
 
 TEST_F(SavinfoTest, DoubleDashLetsASaveNameStartWithADash)
 {
-    const fs::path save = writeSave("-x.sav", Save{});
+    const fs::path save = writeSave("-x.sav", probeSave());
     const fs::path before = fs::current_path();
-    fs::current_path(m_folder);
+    fs::current_path(m_folder.path());
     const ProgramOutput output = run({"--", "-x.sav"});
     fs::current_path(before);
     EXPECT_EQ(output.exitCode, 0) << output.err;
@@ -274,13 +246,13 @@ TEST_F(SavinfoTest, DoubleDashLetsASaveNameStartWithADash)
 
 TEST_F(SavinfoTest, ReadsMapsTxtBesideItsOwnExecutable)
 {
-    const fs::path folder = m_folder / "Programm Ordner";
+    const fs::path folder = m_folder.path() / "Programm Ordner";
     fs::create_directories(folder);
     const fs::path copy = folder / program.filename();
     fs::copy_file(program, copy);
-    const fs::path save = writeSave("gut.sav", Save{});
+    const fs::path save = writeSave("gut.sav", probeSave());
 
-    writeFile(folder / "Maps.txt", "NORDMK,Nordmark neben dem Programm\r\n");
+    writeFile(fs::path("Programm Ordner") / "Maps.txt", "NORDMK,Nordmark neben dem Programm\r\n");
     ProgramOutput output = runBare({save}, copy);
     EXPECT_EQ(output.exitCode, 0) << output.err;
     EXPECT_NE(output.out.find("\nKarte: Nordmark neben dem Programm\n"), std::string::npos)
@@ -295,8 +267,8 @@ TEST_F(SavinfoTest, ReadsMapsTxtBesideItsOwnExecutable)
 
 TEST_F(SavinfoTest, AMapsFileThatCannotBeReadIsAFailure)
 {
-    const fs::path save = writeSave("gut.sav", Save{});
-    for (const fs::path &maps : {m_folder / "fehlt.txt", m_folder / "scratch"}) {
+    const fs::path save = writeSave("gut.sav", probeSave());
+    for (const fs::path &maps : {m_folder.path() / "fehlt.txt", m_folder.path() / "scratch"}) {
         SCOPED_TRACE(utf8(maps));
         const ProgramOutput output = runBare({"--maps", maps, save});
         EXPECT_EQ(output.exitCode, 1);
@@ -307,7 +279,7 @@ TEST_F(SavinfoTest, AMapsFileThatCannotBeReadIsAFailure)
 
 TEST_F(SavinfoTest, FolderAndNamesWithUmlautsComeOutAsUtf8)
 {
-    Save save;
+    SaveBuilder save = probeSave();
     save.players = {"M\xE4rta", "", "", ""};
     const fs::path file = writeSave(fs::path(u8"Spielst\u00E4nde") / u8"R\u00FCckkehr 1.SAV", save);
 
@@ -328,7 +300,7 @@ TEST_F(SavinfoTest, FolderAndNamesWithUmlautsComeOutAsUtf8)
 // the terminal.
 TEST_F(SavinfoTest, ControlCharactersNeverReachTheTerminal)
 {
-    Save save;
+    SaveBuilder save = probeSave();
     save.description = "Titel\x1b]0;boese\x07\r\nKarte: falsch";
     save.players = {"Ax\x9b"
                     "2J\x9d",

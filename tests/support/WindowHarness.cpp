@@ -13,12 +13,11 @@ const char MapsText[] = "NORD01,Nordmark\r\n"
 
 WindowHarness::WindowHarness() : m_startFolder(QDir::currentPath())
 {
-    if (!m_program.isValid() || !m_saves.isValid() ||
-        !m_program.write(QStringLiteral("Maps.txt"), MapsText))
+    if (!m_program.write("Maps.txt", MapsText))
         return;
-    QDir::setCurrent(m_saves.path());
+    QDir::setCurrent(savesFolder());
 
-    m_window = std::make_unique<MainWindow>(m_program.path());
+    m_window = std::make_unique<MainWindow>(programFolder());
     drive(m_window.get());
     m_window->show();
     QApplication::setActiveWindow(m_window.get());
@@ -31,7 +30,7 @@ WindowHarness::~WindowHarness()
     QDir::setCurrent(m_startFolder);
 }
 
-bool WindowHarness::writeSave(const QString &name, const TestSave &save, std::size_t size) const
+bool WindowHarness::writeSave(const QString &name, const SaveBuilder &save, std::size_t size) const
 {
-    return save.writeTo(savePath(name), size);
+    return m_saves.write(QtPath::toStd(name), save.bytes(size));
 }

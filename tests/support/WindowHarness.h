@@ -1,8 +1,9 @@
 #pragma once
 
 #include "MainWindow.h"
-#include "SaveFolder.h"
-#include "TestSave.h"
+#include "QtPath.h"
+#include "SaveBuilder.h"
+#include "TempFolder.h"
 #include "WindowDriver.h"
 
 #include <QString>
@@ -20,20 +21,24 @@ public:
     WindowHarness &operator=(const WindowHarness &) = delete;
 
     bool isReady() const { return m_ready; }
-    QString programFolder() const { return m_program.path(); }
-    QString savesFolder() const { return m_saves.path(); }
-    const SaveFolder &saves() const { return m_saves; }
-    QString savePath(const QString &name) const { return m_saves.filePath(name); }
+    QString programFolder() const { return QtPath::fromStd(m_program.path()); }
+    QString savesFolder() const { return QtPath::fromStd(m_saves.path()); }
+    const TempFolder &saves() const { return m_saves; }
+    QString savePath(const QString &name) const
+    {
+        return QtPath::fromStd(m_saves.filePath(QtPath::toStd(name)));
+    }
 
     // Writes a save into the saves folder.
-    bool writeSave(const QString &name, const TestSave &save, std::size_t size = 624) const;
+    bool writeSave(const QString &name, const SaveBuilder &save,
+                   std::size_t size = grevmir::SaveRecord::MinimumSize) const;
     // Reads the file list again, as the window does after a file action.
     void refresh() { window().refreshFileList(); }
 
 private:
     QString m_startFolder;
-    SaveFolder m_program;
-    SaveFolder m_saves;
+    TempFolder m_program;
+    TempFolder m_saves;
     std::unique_ptr<MainWindow> m_window;
     bool m_ready = false;
 };

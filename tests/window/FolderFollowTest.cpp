@@ -1,6 +1,7 @@
 // The file list follows the disk: what another program (a game, a mail program) does in the
 // open folder shows without a click, and the selection and summary stay where they belong.
-#include "TestSave.h"
+#include "QtPath.h"
+#include "SaveBuilder.h"
 #include "WindowHarness.h"
 
 #include <QAbstractItemModel>
@@ -11,13 +12,11 @@
 #include <QTest>
 #include <QToolTip>
 
-Q_DECLARE_METATYPE(TestSave)
-
 namespace {
 
-TestSave saveOf(const char *description)
+SaveBuilder saveOf(const char *description)
 {
-    TestSave save;
+    SaveBuilder save;
     save.description = description;
     save.mapId = "NORD01";
     save.players = {"Anna", "Bernd", "", ""};
@@ -69,7 +68,7 @@ void FolderFollowTest::changesByAnotherProgramShowAndSelectionStays()
     QVERIFY(m_harness->writeSave(QStringLiteral("Runde 0.sav"), saveOf("Neu")));
     QVERIFY(QFile::rename(m_harness->savePath(QStringLiteral("Runde 1.sav")),
                           m_harness->savePath(QStringLiteral("Runde 3.sav"))));
-    QVERIFY(m_harness->saves().write(QStringLiteral("notiz.txt"), "x"));
+    QVERIFY(m_harness->saves().write("notiz.txt", "x"));
     QTRY_COMPARE_WITH_TIMEOUT(m_harness->listedFiles(),
                               (QStringList{"Runde 0.sav", "Runde 2.sav", "Runde 3.sav"}), Timeout);
     QCOMPARE(m_harness->window().selectedFileName(), QStringLiteral("Runde 2.sav"));

@@ -1,6 +1,5 @@
 // The drive, folder and file lists and how they follow one another.
 #include "BoxAnswer.h"
-#include "TestSave.h"
 #include "WindowHarness.h"
 
 #include <QComboBox>

@@ -1,7 +1,6 @@
 // The window's controls: placement, captions, fonts, colours, keys and names.
 #include "FontFit.h"
 #include "Look.h"
-#include "TestSave.h"
 #include "WindowHarness.h"
 
 #include <QAbstractButton>
@@ -266,7 +265,7 @@ void MainWindowLookTest::playerListShowsFourLinesWhole()
 {
     WindowHarness harness;
     QVERIFY(harness.isReady());
-    TestSave save;
+    SaveBuilder save;
     save.description = "Vier";
     save.mapId = "NORD01";
     save.players = {"Aaaaaaaaaaaaaaaaaaaa", "Bgjpqy", "Cgjpqy", "Dgjpqy"};
@@ -303,7 +302,7 @@ void MainWindowLookTest::coloursOfFieldsAndLabels()
     }
 
     // As drawn: green on black in a field, silver on the background for a label.
-    TestSave save;
+    SaveBuilder save;
     save.description = "Gruene Schrift";
     QVERIFY(harness.writeSave(QStringLiteral("farbe.sav"), save));
     harness.refresh();

@@ -1,7 +1,6 @@
 // Selecting a save and what the summary then shows; the buttons' need of a selected save.
 #include "BoxAnswer.h"
 #include "RenameDialog.h"
-#include "TestSave.h"
 #include "WindowHarness.h"
 #include "ZipDialog.h"
 
@@ -17,13 +16,13 @@
 #include <cerrno>
 #include <system_error>
 
-Q_DECLARE_METATYPE(TestSave)
+Q_DECLARE_METATYPE(SaveBuilder)
 
 namespace {
 
-TestSave fullSave()
+SaveBuilder fullSave()
 {
-    TestSave save;
+    SaveBuilder save;
     save.description = "Kampf um Nordmark";
     save.mapId = "NORD01";
     save.round = 12;
@@ -67,11 +66,11 @@ private slots:
 
 void MainWindowSummaryTest::selectingSaveFillsSummary_data()
 {
-    QTest::addColumn<TestSave>("save");
+    QTest::addColumn<SaveBuilder>("save");
     QTest::addColumn<QStringList>("expected");
 
     const QString allPlayers = QStringLiteral("1. Anna|2. Bernd|3. Carla|4. Dora");
-    TestSave save = fullSave();
+    SaveBuilder save = fullSave();
     QTest::newRow("map found") << save
                                << QStringList{"Kampf um Nordmark", "Nordmark", " 12", "Bernd",
                                               allPlayers};
@@ -118,7 +117,7 @@ void MainWindowSummaryTest::selectingSaveFillsSummary_data()
 
 void MainWindowSummaryTest::selectingSaveFillsSummary()
 {
-    QFETCH(TestSave, save);
+    QFETCH(SaveBuilder, save);
     QFETCH(QStringList, expected);
     WindowHarness harness;
     QVERIFY(harness.isReady());
@@ -135,7 +134,7 @@ void MainWindowSummaryTest::longDescriptionShowsFromItsStart()
 {
     WindowHarness harness;
     QVERIFY(harness.isReady());
-    TestSave save = fullSave();
+    SaveBuilder save = fullSave();
     save.description = std::string(50, 'W');
     save.description.replace(0, 5, "Start");
     QVERIFY(harness.writeSave(QStringLiteral("lang.sav"), save));
@@ -151,9 +150,9 @@ void MainWindowSummaryTest::newSelectionLeavesNothingOfPrevious()
 {
     WindowHarness harness;
     QVERIFY(harness.isReady());
-    TestSave first = fullSave();
+    SaveBuilder first = fullSave();
     first.lastMover = 3;
-    TestSave second;
+    SaveBuilder second;
     second.description = "B";
     second.mapId = "QQQQQQ";
     second.round = 3;
@@ -173,9 +172,9 @@ void MainWindowSummaryTest::keyboardSelectionReadsSave()
 {
     WindowHarness harness;
     QVERIFY(harness.isReady());
-    TestSave first = fullSave();
+    SaveBuilder first = fullSave();
     first.description = "Erste";
-    TestSave second = fullSave();
+    SaveBuilder second = fullSave();
     second.description = "Zweite";
     QVERIFY(harness.writeSave(QStringLiteral("1.sav"), first));
     QVERIFY(harness.writeSave(QStringLiteral("2.sav"), second));
@@ -204,7 +203,7 @@ void MainWindowSummaryTest::clickingSelectedSaveReadsItAgain()
     QCOMPARE(harness.fieldText("txtKarte"), QStringLiteral("Nordmark"));
 
     // The game moves on and the map table is edited while the save stays selected.
-    TestSave moved = fullSave();
+    SaveBuilder moved = fullSave();
     moved.description = "Nach dem Zug";
     moved.round = 13;
     moved.lastMover = 2;
@@ -307,9 +306,9 @@ void MainWindowSummaryTest::openingAnotherFolderKeepsSummary()
     QVERIFY(harness.writeSave(QStringLiteral("a.sav"), fullSave()));
     const QString other = harness.savePath(QStringLiteral("andere"));
     QVERIFY(QDir().mkdir(other));
-    TestSave elsewhere = fullSave();
+    SaveBuilder elsewhere = fullSave();
     elsewhere.description = "Anderswo";
-    QVERIFY(elsewhere.writeTo(QDir(other).filePath(QStringLiteral("x.sav"))));
+    QVERIFY(harness.writeSave(QStringLiteral("andere/x.sav"), elsewhere));
     harness.refresh();
     QVERIFY(harness.clickFile(QStringLiteral("a.sav")));
     const QStringList shown = harness.summary();

@@ -1,0 +1,11 @@
+#include "QtPath.h"
+
+QString QtPath::fromStd(const std::filesystem::path &path)
+{
+    return QString::fromStdU16String(path.generic_u16string());
+}
+
+std::filesystem::path QtPath::toStd(const QString &path)
+{
+    return path.toStdU16String();
+}
