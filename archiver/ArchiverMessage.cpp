@@ -1,4 +1,5 @@
 #include "ArchiverMessage.h"
+#include "SystemErrorText.h"
 
 #include "Text.h"
 

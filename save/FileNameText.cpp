@@ -33,7 +33,7 @@ Text fileNameText(std::string_view bytes)
             text += decoded;
             i += length;
         } else {
-            text += fromCodePage(bytes.substr(i, 1));
+            text += windows1252()[static_cast<unsigned char>(bytes[i])];
             ++i;
         }
     }

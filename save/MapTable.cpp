@@ -1,7 +1,6 @@
 #include "MapTable.h"
 
 #include "FieldReader.h"
-#include "FileRead.h"
 
 #include <array>
 #include <string>
@@ -28,7 +27,7 @@ MapsText classify(std::string_view bytes)
 
 } // namespace
 
-MapTable parseMapTable(std::string_view bytes)
+MapTable parseMapTable(std::string_view bytes, const CodePageTable &page)
 {
     const MapsText text = classify(bytes);
     FieldReader reader(text.bytes);
@@ -41,29 +40,12 @@ MapTable parseMapTable(std::string_view bytes)
         // A file that ends behind an identifier gives it an empty name.
         const bool complete = reader.next(name);
         MapEntry &entry = table.entries[table.filled++];
-        entry.mapId = decodeText(id, text.encoding);
+        entry.mapId = decodeText(id, text.encoding, page);
         if (!complete)
             break;
-        entry.mapName = decodeText(name, text.encoding);
+        entry.mapName = decodeText(name, text.encoding, page);
     }
     return table;
-}
-
-MapTable loadMapTable(const std::filesystem::path &programFolder)
-{
-    // A missing or unreadable file gives no bytes, and what was read before a failure part-way
-    // still counts, so read errors are not looked at.
-    const auto path = programFolder / "Maps.txt";
-    // 100 pairs fit here many times over, so the usual file needs no buffer on the heap.
-    std::array<char, 16 * 1024> buffer;
-    std::size_t got = 0;
-    (void)readFileStart(path, buffer.data(), buffer.size(), got);
-    if (got < buffer.size())
-        return parseMapTable(std::string_view(buffer.data(), got));
-
-    std::string bytes;
-    (void)readFileUpTo(path, MapTable::FileLimit, bytes);
-    return parseMapTable(bytes);
 }
 
 std::optional<Text> findMapName(const MapTable &table, const Text &id)

@@ -3,7 +3,6 @@
 #include "Text.h"
 
 #include <array>
-#include <filesystem>
 #include <optional>
 #include <string_view>
 
@@ -25,11 +24,9 @@ struct MapTable
     std::size_t filled = 0; // how many entries the file filled
 };
 
-// Reads Maps.txt in programFolder. Never fails: a missing or unreadable file gives an empty table.
-MapTable loadMapTable(const std::filesystem::path &programFolder);
-
-// Parses the content of a Maps.txt file (UTF-8 or the 8-bit code page).
-MapTable parseMapTable(std::string_view bytes);
+// Parses the content of a Maps.txt file: UTF-8 where it is marked or valid as such, else the
+// 8-bit code page.
+MapTable parseMapTable(std::string_view bytes, const CodePageTable &page = windows1252());
 
 // The name of the first entry whose identifier equals id exactly, or nothing.
 std::optional<Text> findMapName(const MapTable &table, const Text &id);

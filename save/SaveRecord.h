@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <system_error>
 
 namespace grevmir {
@@ -47,14 +46,8 @@ struct SaveReadResult
     std::uint64_t size = 0;
 };
 
-SaveReadResult readSaveRecord(const std::filesystem::path &path);
-
 // Decodes a save's fields from its first bytes; bytes past the end of the buffer count as
 // missing, so a buffer shorter than MinimumSize gives TooShort.
-SaveReadResult parseSaveRecord(std::string_view bytes);
-
-// The text the user is shown for a failed read of the save called fileName: the system's
-// description when it could not be opened, a German sentence when it is too short.
-Text readFailureText(const SaveReadResult &result, const Text &fileName);
+SaveReadResult parseSaveRecord(std::string_view bytes, const CodePageTable &page = windows1252());
 
 } // namespace grevmir

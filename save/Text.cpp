@@ -112,9 +112,9 @@ bool fromUtf8(std::string_view bytes, Text &out)
     return true;
 }
 
-Text decodeText(std::string_view bytes, TextEncoding encoding)
+Text decodeText(std::string_view bytes, TextEncoding encoding, const CodePageTable &page)
 {
-    return encoding == TextEncoding::Utf8 ? fromUtf8Lenient(bytes) : fromCodePage(bytes);
+    return encoding == TextEncoding::Utf8 ? fromUtf8Lenient(bytes) : fromCodePage(bytes, page);
 }
 
 std::string toUtf8(const Text &text)

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 namespace grevmir {
 
@@ -13,9 +13,16 @@ using Text = std::u32string;
 // The part of a text before its first NUL character (the whole text if there is none).
 Text shownText(const Text &text);
 
-// One character per byte from the system's 8-bit code page (Windows-1252 where the platform has
-// no ANSI code page of its own).
-Text fromCodePage(std::string_view bytes);
+// The characters of an 8-bit code page, one for each byte value.
+using CodePageTable = std::array<char32_t, 256>;
+
+// Windows-1252, the code page of the game's German Windows home. Its five undefined bytes
+// (0x81, 0x8D, 0x8F, 0x90, 0x9D) keep their own values, as Windows itself maps them.
+const CodePageTable &windows1252();
+
+// One character per byte from an 8-bit code page: the system's ANSI code page for what a
+// Windows program wrote, by default Windows-1252.
+Text fromCodePage(std::string_view bytes, const CodePageTable &page = windows1252());
 
 // Decodes UTF-8; returns false (and leaves out untouched) when the bytes are not valid UTF-8.
 bool fromUtf8(std::string_view bytes, Text &out);
@@ -36,9 +43,7 @@ enum class TextEncoding {
     Utf8,     // as fromUtf8Lenient
 };
 
-Text decodeText(std::string_view bytes, TextEncoding encoding);
-
-// The platform's own description of a system error.
-Text systemErrorText(const std::error_code &error);
+Text decodeText(std::string_view bytes, TextEncoding encoding,
+                const CodePageTable &page = windows1252());
 
 } // namespace grevmir

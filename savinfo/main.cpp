@@ -4,10 +4,13 @@
 #include "ExecutableFolder.h"
 #include "FileRead.h"
 #include "MapTable.h"
+#include "MapsFile.h"
+#include "SaveFile.h"
 #include "SaveRecord.h"
 #include "SaveSummary.h"
 #include "SavinfoOptions.h"
 #include "SummaryPrinter.h"
+#include "SystemErrorText.h"
 #include "Utf8Output.h"
 
 #include <cerrno>

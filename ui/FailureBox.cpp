@@ -1,4 +1,5 @@
 #include "FailureBox.h"
+#include "SystemErrorText.h"
 
 #include "Text.h"
 

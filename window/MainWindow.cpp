@@ -1,4 +1,6 @@
 #include "MainWindow.h"
+#include "MapsFile.h"
+#include "SaveFile.h"
 
 #include "Art.h"
 #include "DeleteAction.h"

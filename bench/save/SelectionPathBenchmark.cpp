@@ -1,8 +1,10 @@
 // What one selection in the file list costs in the core (load Maps.txt, read the save, build
 // the summary), set against the bare file calls that any implementation needs for it.
 
+#include "MapsFile.h"
 #include "RatioReporter.h"
 #include "RawFileRead.h"
+#include "SaveFile.h"
 
 #include "MapTable.h"
 #include "SaveBuilder.h"

@@ -3,6 +3,7 @@
 #include "FileBytes.h"
 #include "FolderMemory.h"
 #include "MainWindow.h"
+#include "SystemErrorText.h"
 #include "Text.h"
 #include "WindowDriver.h"
 

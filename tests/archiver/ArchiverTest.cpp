@@ -2,6 +2,7 @@
 // unzip, as the recipient of a mailed save does.
 
 #include "ProgramRun.h"
+#include "SystemErrorText.h"
 #include "TestSystem.h"
 #include "Text.h"
 

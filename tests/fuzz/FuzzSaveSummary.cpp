@@ -3,6 +3,7 @@
 // Maps.txt, so that the lookup meets tables of every shape.
 
 #include "MapTable.h"
+#include "SaveFile.h"
 #include "SaveRecord.h"
 #include "SaveSummary.h"
 #include "Text.h"

@@ -1,4 +1,5 @@
 #include "MapTable.h"
+#include "MapsFile.h"
 
 #include "TempFolder.h"
 

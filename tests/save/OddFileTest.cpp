@@ -3,6 +3,8 @@
 
 #include "FileRead.h"
 #include "MapTable.h"
+#include "MapsFile.h"
+#include "SaveFile.h"
 #include "SaveRecord.h"
 
 #include "TempFolder.h"

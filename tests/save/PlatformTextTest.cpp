@@ -1,5 +1,6 @@
 #include "MapTable.h"
 #include "SaveRecord.h"
+#include "SystemErrorText.h"
 #include "Text.h"
 
 #include "Printers.h"

@@ -1,4 +1,6 @@
 #include "SaveRecord.h"
+#include "SaveFile.h"
+#include "SystemErrorText.h"
 
 #include "Printers.h"
 #include "SaveBuilder.h"

@@ -2,6 +2,7 @@
 
 #include "ProgramRun.h"
 #include "SaveBuilder.h"
+#include "SaveFile.h"
 #include "SaveRecord.h"
 #include "TempFolder.h"
 #include "Text.h"

@@ -1,4 +1,5 @@
 #include "SystemText.h"
+#include "SystemErrorText.h"
 
 #include "Text.h"
 

@@ -1,35 +1,13 @@
-#include "Text.h"
+#include "NativeErrorText.h"
 
-#include <string>
-
-#ifdef _WIN32
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
 #include <windows.h>
-#endif
 
 namespace grevmir {
 
 namespace {
-
-// The locale's messages may be UTF-8 or an older 8-bit encoding; UTF-8 is tried first because
-// an 8-bit text is rarely valid UTF-8 by chance.
-Text decodeMessage(const std::string &message)
-{
-    Text text;
-    if (!fromUtf8(message, text))
-        text = fromCodePage(message);
-    return text;
-}
-
-Text unknownErrorText(int value)
-{
-    const std::string digits = std::to_string(value);
-    return U"Unbekannter Fehler " + Text(digits.begin(), digits.end());
-}
-
-#ifdef _WIN32
 
 Text windowsMessage(DWORD code)
 {
@@ -62,20 +40,13 @@ Text windowsMessage(DWORD code)
     return text;
 }
 
-#endif
-
 } // namespace
 
-Text systemErrorText(const std::error_code &error)
+Text nativeErrorText(const std::error_code &error)
 {
-#ifdef _WIN32
-    if (error.category() == std::system_category()) {
-        Text text = windowsMessage(static_cast<DWORD>(error.value()));
-        return text.empty() ? unknownErrorText(error.value()) : text;
-    }
-#endif
-    Text text = decodeMessage(error.message());
-    return text.empty() ? unknownErrorText(error.value()) : text;
+    if (error.category() != std::system_category())
+        return {};
+    return windowsMessage(static_cast<DWORD>(error.value()));
 }
 
 } // namespace grevmir

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <system_error>
+
+// What reading a file needs of the system; FileRead builds on it.
+namespace grevmir::fileHandle {
+
+// A file descriptor on Linux, a HANDLE on Windows.
+using FileHandle = std::intptr_t;
+
+// Opens path for reading without waiting on another program: anything but a regular file is
+// refused, a folder with the system's own error, the rest with notRegularFileError().
+std::error_code openFile(const std::filesystem::path &path, FileHandle &handle);
+void closeFile(FileHandle handle);
+// The file's size as the system knows it, 0 where it does not.
+std::size_t sizeHint(FileHandle handle);
+// Fills buffer as far as the file goes; got tells how far.
+std::error_code readFully(FileHandle handle, char *buffer, std::size_t capacity, std::size_t &got);
+
+} // namespace grevmir::fileHandle

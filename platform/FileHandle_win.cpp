@@ -1,0 +1,68 @@
+#include "FileHandle.h"
+
+#include "FileRead.h"
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+namespace grevmir::fileHandle {
+
+namespace {
+
+std::error_code lastError()
+{
+    return {static_cast<int>(GetLastError()), std::system_category()};
+}
+
+} // namespace
+
+// Other programs may keep the file open, even for writing, as the game does with its saves.
+std::error_code openFile(const std::filesystem::path &path, FileHandle &handle)
+{
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return lastError();
+    // A named pipe or a device opens like a file but may wait for its other end.
+    if (GetFileType(file) != FILE_TYPE_DISK) {
+        CloseHandle(file);
+        return notRegularFileError();
+    }
+    handle = reinterpret_cast<FileHandle>(file);
+    return {};
+}
+
+void closeFile(FileHandle handle)
+{
+    CloseHandle(reinterpret_cast<HANDLE>(handle));
+}
+
+std::size_t sizeHint(FileHandle handle)
+{
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(reinterpret_cast<HANDLE>(handle), &size) || size.QuadPart < 0)
+        return 0;
+    return static_cast<std::size_t>(size.QuadPart);
+}
+
+std::error_code readFully(FileHandle handle, char *buffer, std::size_t capacity, std::size_t &got)
+{
+    got = 0;
+    while (got < capacity) {
+        const std::size_t rest = capacity - got;
+        const DWORD want = rest > 0x40000000 ? 0x40000000 : static_cast<DWORD>(rest);
+        DWORD n = 0;
+        if (!ReadFile(reinterpret_cast<HANDLE>(handle), buffer + got, want, &n, nullptr))
+            return lastError();
+        got += n;
+        // A file gives less than asked only at its end; asking again would cost a call.
+        if (n < want)
+            break;
+    }
+    return {};
+}
+
+} // namespace grevmir::fileHandle

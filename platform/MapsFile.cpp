@@ -1,0 +1,26 @@
+#include "MapsFile.h"
+
+#include "FileRead.h"
+#include "SystemCodePage.h"
+
+#include <array>
+#include <string>
+
+namespace grevmir {
+
+MapTable loadMapTable(const std::filesystem::path &programFolder)
+{
+    const auto path = programFolder / "Maps.txt";
+    // 100 pairs fit here many times over, so the usual file needs no buffer on the heap.
+    std::array<char, 16 * 1024> buffer;
+    std::size_t got = 0;
+    (void)readFileStart(path, buffer.data(), buffer.size(), got);
+    if (got < buffer.size())
+        return parseMapTable(std::string_view(buffer.data(), got), systemCodePage());
+
+    std::string bytes;
+    (void)readFileUpTo(path, MapTable::FileLimit, bytes);
+    return parseMapTable(bytes, systemCodePage());
+}
+
+} // namespace grevmir

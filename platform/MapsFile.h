@@ -1,0 +1,14 @@
+#pragma once
+
+#include "MapTable.h"
+
+#include <filesystem>
+
+namespace grevmir {
+
+// Reads Maps.txt in programFolder, at most MapTable::FileLimit bytes of it and only from a
+// regular file. Never fails: a missing or unreadable file gives an empty table, and what was
+// read before a failure part-way still counts.
+MapTable loadMapTable(const std::filesystem::path &programFolder);
+
+} // namespace grevmir

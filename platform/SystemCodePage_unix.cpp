@@ -1,0 +1,10 @@
+#include "SystemCodePage.h"
+
+namespace grevmir {
+
+const CodePageTable &systemCodePage()
+{
+    return windows1252();
+}
+
+} // namespace grevmir

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Text.h"
+
+#include <system_error>
+
+namespace grevmir {
+
+// The platform's own description of a system error, in the user's language; only where the
+// platform has none, a German "Unbekannter Fehler N".
+Text systemErrorText(const std::error_code &error);
+
+} // namespace grevmir
