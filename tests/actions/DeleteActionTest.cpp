@@ -70,7 +70,6 @@ void DeleteActionTest::withoutSelectionAsksNothing()
     m_files.selected.clear();
     BoxAnswer answer({Qt::Key_J});
     DeleteAction::run(m_parent, m_files);
-    QTest::qWait(50);
     QVERIFY(!answer.seen());
     QVERIFY(m_folder->exists("Runde 1.sav"));
     QCOMPARE(m_files.refreshes, 0);

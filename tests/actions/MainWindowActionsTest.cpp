@@ -47,8 +47,6 @@ private slots:
     void init();
     void cleanup();
 
-    void buttonsDoNothingWithoutSelection_data();
-    void buttonsDoNothingWithoutSelection();
     void enterInQuestionKeepsTheSave();
     void confirmedDeleteDropsFileAndSummary();
     void protectedSaveIsKept();
@@ -120,27 +118,6 @@ void MainWindowActionsTest::backToMainWindow()
 {
     window().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window()));
-}
-
-void MainWindowActionsTest::buttonsDoNothingWithoutSelection_data()
-{
-    QTest::addColumn<QString>("button");
-    QTest::newRow("zip") << "cmdZip";
-    QTest::newRow("delete") << "cmdDelete";
-    QTest::newRow("rename") << "cmdRename";
-}
-
-void MainWindowActionsTest::buttonsDoNothingWithoutSelection()
-{
-    QFETCH(QString, button);
-    QVERIFY(window().selectedFileName().isEmpty());
-    BoxAnswer answer({Qt::Key_J});
-    click(button.toLatin1().constData());
-    QTest::qWait(50);
-    QVERIFY(!answer.seen());
-    QVERIFY(!window().findChild<RenameDialog *>());
-    QVERIFY(!window().findChild<ZipDialog *>());
-    QCOMPARE(listedFiles(), QStringList({First, Second}));
 }
 
 void MainWindowActionsTest::enterInQuestionKeepsTheSave()

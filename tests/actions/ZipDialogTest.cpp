@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QProcess>
 #include <QTest>
 
 #include <memory>
@@ -215,7 +216,8 @@ void ZipDialogTest::cancelStartsNothing()
     else
         QTest::mouseClick(button("cmdCancel"), Qt::LeftButton);
     QVERIFY(!m_dialog->isVisible());
-    QTest::qWait(300);
+    // An archiver started runs as a child of the dialog until it ends.
+    QVERIFY(m_dialog->findChildren<QProcess *>().isEmpty());
     QVERIFY(!QFile::exists(TestArchiver::recordPath(programFolder())));
 }
 

@@ -124,6 +124,7 @@ void FolderFollowTest::burstOfNewSavesCostsOneReading()
         QVERIFY(m_harness->writeSave(QStringLiteral("Zug %1.sav").arg(i, 3, 10, QLatin1Char('0')),
                                      saveOf("Zug")));
     QTRY_COMPARE_WITH_TIMEOUT(m_harness->listedFiles().size(), 102, Timeout);
+    // Nothing is left to come: a second reading would follow within the gathering time.
     QTest::qWait(300);
     QCOMPARE(readings.size(), 1);
     QCOMPARE(m_harness->window().selectedFileName(), QStringLiteral("Runde 2.sav"));

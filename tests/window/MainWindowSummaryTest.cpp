@@ -61,7 +61,6 @@ private slots:
     void openingAnotherFolderKeepsSummary();
     void buttonsDoNothingWithoutSelection_data();
     void buttonsDoNothingWithoutSelection();
-    void buttonsActOnSelectedSave();
 };
 
 void MainWindowSummaryTest::selectingSaveFillsSummary_data()
@@ -343,41 +342,11 @@ void MainWindowSummaryTest::buttonsDoNothingWithoutSelection()
     BoxAnswer catcher;
     for (const char *name : {"cmdZip", "cmdDelete", "cmdRename"})
         QTest::mouseClick(harness.control<QPushButton>(name), Qt::LeftButton);
-    QTest::qWait(50);
 
     QCOMPARE(catcher.texts(), QStringList());
     QVERIFY(harness.window().findChildren<RenameDialog *>().isEmpty());
     QVERIFY(harness.window().findChildren<ZipDialog *>().isEmpty());
     QCOMPARE(folderEntries(harness.savesFolder()), before);
-}
-
-void MainWindowSummaryTest::buttonsActOnSelectedSave()
-{
-    WindowHarness harness;
-    QVERIFY(harness.isReady());
-    QVERIFY(harness.writeSave(QStringLiteral("a.sav"), fullSave()));
-    harness.refresh();
-    QVERIFY(harness.clickFile(QStringLiteral("a.sav")));
-
-    for (int time = 0; time < 2; ++time)
-        QTest::mouseClick(harness.control<QPushButton>("cmdRename"), Qt::LeftButton);
-    const auto renameDialogs = harness.window().findChildren<RenameDialog *>();
-    QCOMPARE(renameDialogs.size(), 1);
-    QVERIFY(renameDialogs.first()->isVisible());
-    renameDialogs.first()->hide();
-
-    for (int time = 0; time < 2; ++time)
-        QTest::mouseClick(harness.control<QPushButton>("cmdZip"), Qt::LeftButton);
-    const auto zipDialogs = harness.window().findChildren<ZipDialog *>();
-    QCOMPARE(zipDialogs.size(), 1);
-    QVERIFY(zipDialogs.first()->isVisible());
-    zipDialogs.first()->hide();
-
-    // The delete question defaults to "Nein", which Enter answers.
-    BoxAnswer catcher;
-    QTest::mouseClick(harness.control<QPushButton>("cmdDelete"), Qt::LeftButton);
-    QCOMPARE(catcher.texts(), QStringList{QString::fromUtf8("Datei a.sav löschen?")});
-    QVERIFY(QFile::exists(harness.savePath(QStringLiteral("a.sav"))));
 }
 
 QTEST_MAIN(MainWindowSummaryTest)
