@@ -3,10 +3,10 @@
 # the window manager, keys sent through xdotool. What it checks depends on the active window
 # (Escape, access keys, the focus after a message box), which the offscreen platform never has.
 #
-# usage: keyboard-test.sh PROGRAM CASE
+# usage: keyboard-test.sh PROGRAM CASE [ARCHIVER]
 # Each run copies PROGRAM into a program folder of its own, so that Path.txt lands there, and
-# starts it in a folder of saves of its own. There is no archiver in that folder, so OK in the
-# zip dialog shows the failure box.
+# starts it in a folder of saves of its own. Only with ARCHIVER is there an archiver in that
+# folder; without it OK in the zip dialog shows the failure box at once.
 set -euo pipefail
 
 program="${1:?usage: keyboard-test.sh PROGRAM CASE}"
@@ -88,6 +88,9 @@ wait_for "openbox" wm_ready
 
 mkdir "$work/program" "$work/saves"
 cp "$program" "$work/program/"
+if [[ -n "${3:-}" ]]; then
+    cp "$3" "$work/program/zip"
+fi
 saves="$work/saves"
 
 # A save as the game writes it: the description at its start, NUL up to its size (624 bytes
@@ -233,6 +236,39 @@ question)
     key alt+j
     wait_for "the save to be removed" test ! -e "$saves/B_Nordmark.sav"
     [[ -f "$saves/A_kurz.sav" ]] || fail "the wrong save was removed"
+    wait_for "the main window to be active after Ja" main_active
+
+    key Escape
+    expect_left
+    ;;
+archiver)
+    write_save "Nordmark_Runde12.sav" "ABC_Nordmark"
+    start_program
+    key Down
+    # The archiver fails after the dialog has gone: its message comes up over the main window,
+    # and Return gives the keyboard back to it.
+    key alt+z
+    wait_for "the zip dialog" active_is "Datei zippen"
+    key ctrl+a
+    xdotool type "fehlt/Nordmark.zip"
+    key alt+o
+    wait_for "the zip dialog to hide" hidden "Datei zippen"
+    wait_for "the archiver's failure box" box_active
+    key Return
+    wait_for "the main window to be active after the archiver's box" main_active
+
+    key alt+z
+    wait_for "the zip dialog again" active_is "Datei zippen"
+    key alt+o
+    wait_for "the archive" test -f "$saves/Nordmark.zip"
+    wait_for "the main window to be active after zipping" main_active
+
+    # Ja moves the save to the desktop's trash, from where it can be put back.
+    key alt+l
+    wait_for "the question" active_is "Löschen"
+    key alt+j
+    wait_for "the save in the trash" test -f "$HOME/.local/share/Trash/files/Nordmark_Runde12.sav"
+    [[ ! -e "$saves/Nordmark_Runde12.sav" ]] || fail "the save is still in its folder"
     wait_for "the main window to be active after Ja" main_active
 
     key Escape
