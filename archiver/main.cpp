@@ -4,6 +4,7 @@
 #include "ArchiveUpdate.h"
 #include "ArchiverMessage.h"
 #include "ArchiverProcess.h"
+#include "CommandLine.h"
 
 #include <clocale>
 #include <iostream>
@@ -14,7 +15,7 @@ int main(int argc, char **argv)
     std::setlocale(LC_ALL, "");
     ArchiverProcess::useUtf8ErrorOutput();
 
-    const auto arguments = ArchiverProcess::arguments(argc, argv);
+    const auto arguments = grevmir::commandLineArguments(argc, argv);
     if (arguments.size() != 2) {
         std::cerr << ArchiverMessage::usage() << '\n';
         return 2;

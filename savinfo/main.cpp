@@ -70,7 +70,7 @@ int main(int argc, char **argv)
     // The system's error texts come in the user's language, as in the program.
     std::setlocale(LC_ALL, "");
     useUtf8Output();
-    const SavinfoOptions options = SavinfoOptions::parse(commandLineArguments(argc, argv));
+    const SavinfoOptions options = SavinfoOptions::parse(grevmir::commandLineArguments(argc, argv));
     if (!options.error().empty()) {
         std::cerr << "grevmir-savinfo: " << options.error() << '\n'
                   << SavinfoOptions::usage() << '\n';

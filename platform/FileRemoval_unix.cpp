@@ -1,6 +1,4 @@
-#include "RemoveSave.h"
-
-#include "Trash.h"
+#include "FileRemoval.h"
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -8,7 +6,7 @@
 
 #include <vector>
 
-namespace grevmir {
+namespace grevmir::fileRemoval {
 
 namespace {
 
@@ -48,7 +46,7 @@ std::error_code lastError()
 
 } // namespace
 
-std::error_code removeSave(const std::filesystem::path &path)
+std::error_code refusal(const std::filesystem::path &path)
 {
     struct stat info;
     if (stat(path.c_str(), &info) != 0)
@@ -58,18 +56,14 @@ std::error_code removeSave(const std::filesystem::path &path)
         return std::make_error_code(std::errc::is_a_directory);
     if (writeProtected(info))
         return std::make_error_code(std::errc::permission_denied);
-    std::error_code error;
-    switch (moveToTrash(path, error)) {
-    case TrashResult::Trashed:
-        return {};
-    case TrashResult::Failed:
-        return error;
-    case TrashResult::NoTrash:
-        break;
-    }
+    return {};
+}
+
+std::error_code deleteFile(const std::filesystem::path &path)
+{
     if (unlink(path.c_str()) != 0)
         return lastError();
     return {};
 }
 
-} // namespace grevmir
+} // namespace grevmir::fileRemoval

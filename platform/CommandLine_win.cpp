@@ -4,6 +4,8 @@
 
 #include <shellapi.h>
 
+namespace grevmir {
+
 std::vector<std::filesystem::path> commandLineArguments(int, char **)
 {
     // argv holds the ANSI form, which loses every character outside the code page.
@@ -17,3 +19,5 @@ std::vector<std::filesystem::path> commandLineArguments(int, char **)
     LocalFree(wide);
     return arguments;
 }
+
+} // namespace grevmir

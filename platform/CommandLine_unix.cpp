@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+namespace grevmir {
+
 std::vector<std::filesystem::path> commandLineArguments(int argc, char **argv)
 {
     std::vector<std::filesystem::path> arguments;
@@ -7,3 +9,5 @@ std::vector<std::filesystem::path> commandLineArguments(int argc, char **argv)
         arguments.emplace_back(argv[i]);
     return arguments;
 }
+
+} // namespace grevmir

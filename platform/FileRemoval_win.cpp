@@ -1,0 +1,37 @@
+#include "FileRemoval.h"
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+namespace grevmir::fileRemoval {
+
+namespace {
+
+std::error_code lastError()
+{
+    return std::error_code(static_cast<int>(GetLastError()), std::system_category());
+}
+
+} // namespace
+
+std::error_code refusal(const std::filesystem::path &path)
+{
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return lastError();
+    // The recycle bin would take a read-only file or a folder; deleting refuses both.
+    if (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY))
+        return std::error_code(ERROR_ACCESS_DENIED, std::system_category());
+    return {};
+}
+
+std::error_code deleteFile(const std::filesystem::path &path)
+{
+    if (!DeleteFileW(path.c_str()))
+        return lastError();
+    return {};
+}
+
+} // namespace grevmir::fileRemoval
