@@ -9,7 +9,7 @@
 namespace {
 
 // The words of the archiver's command line, kept alive until the process has been started.
-struct CommandLine
+struct ArgumentBytes
 {
     std::vector<std::string> words;
     std::vector<char *> argv;
@@ -29,7 +29,7 @@ void prepare(QProcess &process, const std::filesystem::path &program,
 {
     // QProcess hands its arguments over as UTF-8, which would change a save name that is not
     // valid UTF-8; so the child runs the archiver itself, with the file system's bytes.
-    auto line = std::make_shared<CommandLine>();
+    auto line = std::make_shared<ArgumentBytes>();
     line->words = {program.native(), archive.native(), save.native()};
     for (std::string &word : line->words)
         line->argv.push_back(word.data());

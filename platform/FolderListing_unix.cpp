@@ -1,6 +1,6 @@
 #include "FolderListing.h"
 
-#include "FileNameText.h"
+#include "Text.h"
 
 #include <cerrno>
 #include <dirent.h>
@@ -65,7 +65,7 @@ std::error_code listFolder(const std::filesystem::path &folder,
         if (kind == Kind::Other)
             continue;
         listed.name = std::filesystem::path(std::string(name));
-        listed.shownName = fileNameText(name);
+        listed.shownName = fromUtf8OrCodePage(name);
         listed.exactName = isValidUtf8(name);
         listed.isFolder = kind == Kind::Folder;
         visit(listed);

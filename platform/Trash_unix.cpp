@@ -75,13 +75,14 @@ fs::path trashFor(const fs::path &file, dev_t device)
 {
     const fs::path home = homeTrash();
     struct stat info;
-    const fs::path homeParent = home.parent_path();
-    if (!home.empty() && ::stat(homeParent.c_str(), &info) == 0 && info.st_dev == device)
-        return prepareTrash(home, device, false) ? home : fs::path();
-    if (!home.empty() && ::stat(homeParent.c_str(), &info) != 0 && errno == ENOENT) {
-        // No data folder yet; it is made where it would lie on the same device.
-        if (prepareTrash(home, device, true))
+    if (!home.empty()) {
+        if (::stat(home.parent_path().c_str(), &info) == 0) {
+            if (info.st_dev == device)
+                return prepareTrash(home, device, false) ? home : fs::path();
+        } else if (errno == ENOENT && prepareTrash(home, device, true)) {
+            // No data folder yet; it is made, and serves where it lies on the same device.
             return home;
+        }
     }
     const fs::path top = topFolder(file.parent_path(), device);
     const std::string uid = std::to_string(::getuid());

@@ -104,6 +104,25 @@ Text fromUtf8Lenient(std::string_view bytes)
     return out;
 }
 
+Text fromUtf8OrCodePage(std::string_view bytes, const CodePageTable &page)
+{
+    Text out;
+    out.reserve(bytes.size());
+    auto p = reinterpret_cast<const unsigned char *>(bytes.data());
+    const auto end = p + bytes.size();
+    while (p != end) {
+        const Utf8Step step = decodeUtf8Step(p, end);
+        if (step.valid) {
+            out += step.codePoint;
+        } else {
+            for (std::size_t i = 0; i < step.length; ++i)
+                out += page[p[i]];
+        }
+        p += step.length;
+    }
+    return out;
+}
+
 bool fromUtf8(std::string_view bytes, Text &out)
 {
     if (!isValidUtf8(bytes))

@@ -36,6 +36,11 @@ bool isValidUtf8(std::string_view bytes);
 // Decodes UTF-8 that may be damaged: each ill-formed sequence becomes U+FFFD.
 Text fromUtf8Lenient(std::string_view bytes);
 
+// UTF-8 where the bytes are UTF-8, and each byte of a sequence that is not, one character of the
+// code page: a Linux file name unpacked from an archive made on the game's German Windows keeps
+// Windows-1252 bytes, so "M\xFCller.sav" reads "Müller.sav".
+Text fromUtf8OrCodePage(std::string_view bytes, const CodePageTable &page = windows1252());
+
 std::string toUtf8(const Text &text);
 
 enum class TextEncoding {

@@ -338,6 +338,11 @@ MainWindow::ShownSave MainWindow::stampOf(const std::filesystem::path &path)
     return stamp;
 }
 
+std::filesystem::path MainWindow::selectedSavePath() const
+{
+    return nativePath(m_file1->folder()) / m_file1->selectedFile();
+}
+
 void MainWindow::watchShownFolder()
 {
     // The shown save is watched by name where its name spells it exactly; otherwise only its
@@ -353,13 +358,13 @@ void MainWindow::watchShownFolder()
 
 void MainWindow::onFolderChanged()
 {
-    const bool stillSelected = m_file1->refreshKeepingSelection();
-    // Another program rewrote the save on show: its summary is read again.
-    if (stillSelected && !m_shownSave.path.empty() &&
-        nativePath(m_file1->folder()) / m_file1->selectedFile() == m_shownSave.path &&
+    // Another program rewrote the save on show: its summary is read again, which watches it
+    // anew.
+    if (m_file1->refreshKeepingSelection() && selectedSavePath() == m_shownSave.path &&
         stampOf(m_shownSave.path) != m_shownSave)
         onFile1Click();
-    watchShownFolder();
+    else
+        watchShownFolder();
 }
 
 void MainWindow::onFile1Click()
@@ -370,7 +375,7 @@ void MainWindow::onFile1Click()
         return;
     // Nothing is kept between selections: Maps.txt and the save may have changed since.
     const grevmir::MapTable table = grevmir::loadMapTable(nativePath(m_programFolder));
-    const std::filesystem::path path = nativePath(m_file1->folder()) / m_file1->selectedFile();
+    const std::filesystem::path path = selectedSavePath();
     // Stamped before reading: a rewrite during the reading shows as a change afterwards.
     const ShownSave stamp = stampOf(path);
     const grevmir::SaveReadResult result = grevmir::readSaveRecord(path);

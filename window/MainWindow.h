@@ -75,6 +75,8 @@ private:
     void onArchiverFailed(const QString &message);
     void onFolderChanged();
     void watchShownFolder();
+    // The selected save as the file system names it; empty name when none is selected.
+    std::filesystem::path selectedSavePath() const;
     void onEndeClick();
 
     QString m_programFolder;

@@ -1,4 +1,4 @@
-#include "FileNameText.h"
+#include "Text.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ class FileNameTextTest : public testing::TestWithParam<NameCase>
 
 TEST_P(FileNameTextTest, ShowsTheNameReadably)
 {
-    EXPECT_EQ(grevmir::fileNameText(GetParam().bytes), GetParam().shown);
+    EXPECT_EQ(grevmir::fromUtf8OrCodePage(GetParam().bytes), GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
