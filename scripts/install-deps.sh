@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev qt6-qpa-plugins libgl-dev libxkbcommon-dev
     libgtest-dev googletest libbenchmark-dev
     clang libclang-rt-14-dev
-    g++-mingw-w64-x86-64-posix wine64
+    g++-mingw-w64-x86-64-posix wine64 libz-mingw-w64-dev qt6-base-dev-tools
     libzip-dev unzip
     fonts-liberation fonts-dejavu-core
     xvfb xauth
