@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStringDecoder>
 
 ArchiverLauncher::ArchiverLauncher(const QString &programFolder, QObject *parent)
     : QObject(parent), m_programFolder(programFolder)
@@ -56,9 +57,20 @@ QString ArchiverLauncher::start(const QString &archivePath, const std::filesyste
     return {};
 }
 
+// Our archiver writes UTF-8 on every system; another archiver put in its place may write the
+// system's own 8-bit code page, whose text is seldom valid UTF-8.
+static QString archiverText(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes);
+    if (!utf8.hasError())
+        return text;
+    return QString::fromLocal8Bit(bytes);
+}
+
 void ArchiverLauncher::onFinished(QProcess *process)
 {
-    const QString errorOutput = QString::fromLocal8Bit(process->readAllStandardError()).trimmed();
+    const QString errorOutput = archiverText(process->readAllStandardError()).trimmed();
     const bool crashed = process->exitStatus() == QProcess::CrashExit;
     const int status = process->exitCode();
     process->deleteLater();

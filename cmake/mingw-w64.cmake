@@ -12,6 +12,14 @@ set(CMAKE_CXX_COMPILER ${GREVMIR_MINGW_TRIPLET}-g++-posix)
 set(CMAKE_RC_COMPILER ${GREVMIR_MINGW_TRIPLET}-windres)
 
 set(CMAKE_FIND_ROOT_PATH /usr/${GREVMIR_MINGW_TRIPLET})
+# The static Qt and libzip that scripts/build-windows-toolkit.sh builds. Qt's own tools (moc, rcc,
+# uic) come from the build machine's Qt of the same version.
+set(GREVMIR_WINDOWS_TOOLKIT "" CACHE PATH "The Windows toolkit folder (qt/ and libzip/)")
+if(GREVMIR_WINDOWS_TOOLKIT)
+    list(APPEND CMAKE_FIND_ROOT_PATH ${GREVMIR_WINDOWS_TOOLKIT}/qt ${GREVMIR_WINDOWS_TOOLKIT}/libzip)
+    set(QT_HOST_PATH /usr)
+    set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
+endif()
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

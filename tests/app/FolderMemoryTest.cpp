@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/stat.h>
+#include "OddFile.h"
 
 #include <algorithm>
 #include <memory>
@@ -107,18 +107,22 @@ void FolderMemoryTest::readsNothingFromOddFileInItsPlace_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::newRow("FIFO") << QStringLiteral("fifo");
-    QTest::newRow("link to an endless device") << QStringLiteral("/dev/zero");
-    QTest::newRow("link to a device") << QStringLiteral("/dev/null");
+    QTest::newRow("link to an endless device") << QStringLiteral("endless");
+    QTest::newRow("link to a device") << QStringLiteral("empty");
 }
 
 void FolderMemoryTest::readsNothingFromOddFileInItsPlace()
 {
     // A FIFO without a writer would keep the window from ever appearing.
     QFETCH(QString, kind);
+    if (!OddFile::supported())
+        QSKIP("this system has no FIFOs or links to devices");
     if (kind == QLatin1String("fifo"))
-        QCOMPARE(::mkfifo(QFile::encodeName(m_pathTxt).constData(), 0644), 0);
+        QVERIFY(OddFile::makeFifo(m_pathTxt));
+    else if (kind == QLatin1String("endless"))
+        QVERIFY(OddFile::linkToEndlessDevice(m_pathTxt));
     else
-        QVERIFY(QFile::link(kind, m_pathTxt));
+        QVERIFY(OddFile::linkToEmptyDevice(m_pathTxt));
     QCOMPARE(FolderMemory(m_program->path()).read(), QString());
 }
 

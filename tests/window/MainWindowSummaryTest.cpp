@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <sys/stat.h>
+#include "OddFile.h"
 
 #include <cerrno>
 #include <system_error>
@@ -251,11 +251,12 @@ void MainWindowSummaryTest::failedReadShowsBoxAndLeavesSummaryEmpty()
     harness.refresh();
     if (!afterListing.isEmpty())
         QVERIFY(QFile::remove(harness.savePath(name)));
-    const QByteArray path = QFile::encodeName(harness.savePath(name));
+    if (!afterListing.isEmpty() && !OddFile::supported())
+        QSKIP("this system has no FIFOs or links to devices");
     if (afterListing == QLatin1String("fifo"))
-        QCOMPARE(::mkfifo(path.constData(), 0644), 0);
+        QVERIFY(OddFile::makeFifo(harness.savePath(name)));
     if (afterListing == QLatin1String("device"))
-        QVERIFY(QFile::link(QStringLiteral("/dev/null"), harness.savePath(name)));
+        QVERIFY(OddFile::linkToEmptyDevice(harness.savePath(name)));
 
     QVERIFY(harness.clickFile(QStringLiteral("gut.sav")));
     {
@@ -274,7 +275,7 @@ void MainWindowSummaryTest::mapsTxtThatIsNoFileCountsAsAbsent_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::newRow("FIFO") << QStringLiteral("fifo");
-    QTest::newRow("endless device") << QStringLiteral("/dev/zero");
+    QTest::newRow("endless device") << QStringLiteral("endless");
 }
 
 void MainWindowSummaryTest::mapsTxtThatIsNoFileCountsAsAbsent()
@@ -284,10 +285,12 @@ void MainWindowSummaryTest::mapsTxtThatIsNoFileCountsAsAbsent()
     QVERIFY(harness.isReady());
     const QString maps = QDir(harness.programFolder()).filePath(QStringLiteral("Maps.txt"));
     QFile::remove(maps);
+    if (!OddFile::supported())
+        QSKIP("this system has no FIFOs or links to devices");
     if (kind == QLatin1String("fifo"))
-        QCOMPARE(::mkfifo(QFile::encodeName(maps).constData(), 0644), 0);
+        QVERIFY(OddFile::makeFifo(maps));
     else
-        QVERIFY(QFile::link(kind, maps));
+        QVERIFY(OddFile::linkToEndlessDevice(maps));
     QVERIFY(harness.writeSave(QStringLiteral("gut.sav"), fullSave()));
     harness.refresh();
 

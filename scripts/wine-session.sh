@@ -1,0 +1,57 @@
+# Sourced by the scripts that run Windows programs under Wine. wine_session_start WINE FOLDER
+# makes a Wine prefix in FOLDER/wineprefix, starts an X server of its own for Qt's windows
+# platform, and keeps one Wine server running until the calling script ends.
+
+wine_session_start() {
+    local wine="$1" folder="$2"
+    wine_loader="$wine"
+    wineserver="$(dirname "$wine")/wineserver"
+    if [[ ! -x "$wineserver" ]]; then
+        wineserver="$(command -v wineserver)"
+    fi
+
+    WINEPREFIX="$(cd "$folder" && pwd)/wineprefix"
+    export WINEPREFIX
+    export WINEARCH=win64
+    export WINEDEBUG=-all
+    # No offer to install Mono or Gecko.
+    export WINEDLLOVERRIDES="mscoree,mshtml="
+    unset WAYLAND_DISPLAY
+    # Wine takes the ANSI code page from the locale; this one gives Windows-1252, which
+    # AnsiCodePageTest checks.
+    export LC_ALL=C.UTF-8
+
+    # An X server of our own: the windows platform draws through Wine's X11 driver.
+    local display_file
+    display_file="$(mktemp)"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+    wine_xvfb_pid=$!
+    local tries=0
+    while [[ ! -s "$display_file" ]]; do
+        ((tries++ < 100)) || {
+            echo "Xvfb did not start" >&2
+            return 1
+        }
+        sleep 0.1
+    done
+    DISPLAY=":$(head -1 "$display_file")"
+    export DISPLAY
+    rm -f "$display_file"
+
+    # A server left over from a run that was cut short would make the wait below endless.
+    "$wineserver" --kill 2>/dev/null || true
+    "$wine" wineboot --init >"$folder/wineboot.log" 2>&1
+    "$wineserver" --wait
+
+    # Wine's own background processes start with the first program of a session. Started by a
+    # test, they would keep its output pipe open and CTest would wait for them; so a persistent
+    # server and one program started here bring them up before the tests.
+    "$wineserver" --persistent
+    trap 'wine_session_end' EXIT
+    "$wine" cmd /c exit </dev/null >/dev/null 2>&1
+}
+
+wine_session_end() {
+    "$wineserver" --kill 2>/dev/null || true
+    kill "$wine_xvfb_pid" 2>/dev/null || true
+}

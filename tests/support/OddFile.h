@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// Files that are no regular file, where the system has them: FIFOs and links to devices. Where
+// it has none, each call returns false and the test skips that case.
+class OddFile
+{
+public:
+    static bool supported();
+    static bool makeFifo(const QString &path);
+    // A link at path to an endless device (reading never ends) or an empty one.
+    static bool linkToEndlessDevice(const QString &path);
+    static bool linkToEmptyDevice(const QString &path);
+};
