@@ -5,6 +5,9 @@
 
 int main(int argc, char *argv[])
 {
+    // One look on every system: Windows' native style draws white frames and a white drop-down
+    // around the window's black fields.
+    QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("grevmir-pbm-tool"));
     QApplication::setWindowIcon(Art::icon());

@@ -8,8 +8,8 @@ packages=(
     libgtest-dev googletest libbenchmark-dev
     clang libclang-rt-14-dev
     g++-mingw-w64-x86-64-posix wine64 libz-mingw-w64-dev qt6-base-dev-tools
-    libzip-dev unzip
-    fonts-liberation fonts-dejavu-core
+    libzip-dev unzip python3 cpio
+    fonts-liberation fonts-dejavu-core fonts-wine
     xvfb xauth
     openbox xdotool x11-utils
 )
