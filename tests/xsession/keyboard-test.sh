@@ -7,6 +7,8 @@
 # Each run copies PROGRAM into a program folder of its own, so that Path.txt lands there, and
 # starts it in a folder of saves of its own. Only with ARCHIVER is there an archiver in that
 # folder; without it OK in the zip dialog shows the failure box at once.
+# A Windows PROGRAM (.exe) runs under the Wine loader that GREVMIR_WINE names, in the Wine prefix
+# of WINEPREFIX, which scripts/test-windows.sh sets up.
 set -euo pipefail
 
 program="${1:?usage: keyboard-test.sh PROGRAM CASE}"
@@ -88,10 +90,24 @@ wait_for "openbox" wm_ready
 
 mkdir "$work/program" "$work/saves"
 cp "$program" "$work/program/"
+windows=
+archiver_name=zip
+if [[ "$program" == *.exe ]]; then
+    windows=1
+    archiver_name=zip.exe
+    [[ -x "${GREVMIR_WINE:-}" && -d "${WINEPREFIX:-}" ]] ||
+        fail "a Windows program needs GREVMIR_WINE and a WINEPREFIX (scripts/test-windows.sh)"
+fi
 if [[ -n "${3:-}" ]]; then
-    cp "$3" "$work/program/zip"
+    cp "$3" "$work/program/$archiver_name"
 fi
 saves="$work/saves"
+# The folder as the program names it: Wine shows the Unix root as drive Z:.
+if [[ -n "$windows" ]]; then
+    shown_saves="Z:${saves//\//\\}"
+else
+    shown_saves="$saves"
+fi
 
 # A save as the game writes it: the description at its start, NUL up to its size (624 bytes
 # hold every field).
@@ -105,18 +121,29 @@ main_window=
 start_program() {
     # The system's keymap library hands strndup a buffer without a NUL, which the strict string
     # check takes for an overflow; every other check of the sanitizer build stays on.
-    (cd "$saves" && exec env QT_QPA_PLATFORM=xcb \
-        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0" \
-        "$work/program/$(basename "$program")") >"$work/program.log" 2>&1 &
+    if [[ -n "$windows" ]]; then
+        (cd "$saves" && exec env QT_QPA_PLATFORM=windows \
+            "$GREVMIR_WINE" "$work/program/$(basename "$program")") >"$work/program.log" 2>&1 &
+    else
+        (cd "$saves" && exec env QT_QPA_PLATFORM=xcb \
+            ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0" \
+            "$work/program/$(basename "$program")") >"$work/program.log" 2>&1 &
+    fi
     program_pid=$!
+    if [[ -z "$windows" ]]; then
+        window_owner=(--pid "$program_pid")
+    fi
     program_expected=1
     pids+=("$program_pid")
     wait_for "the main window" find_main_window
     wait_for "the main window to be active" main_active
 }
 
+# Wine's windows carry no process id that names the started loader; the display is the test's
+# own, so the title alone finds them there.
+window_owner=()
 find_main_window() {
-    main_window="$(xdotool search --all --onlyvisible --pid "$program_pid" \
+    main_window="$(xdotool search --all --onlyvisible "${window_owner[@]}" \
         --name '^Grevmir PBM Tool$' 2>/dev/null | head -n 1)"
     [[ -n "$main_window" ]]
 }
@@ -133,7 +160,7 @@ box_active() {
     [[ -n "$window" && "$window" != "$main_window" &&
         "$(xdotool getwindowname "$window" 2>/dev/null)" == "Grevmir PBM Tool" ]]
 }
-shown() { xdotool search --all --onlyvisible --pid "$program_pid" --name "^$1\$" >/dev/null 2>&1; }
+shown() { xdotool search --all --onlyvisible "${window_owner[@]}" --name "^$1\$" >/dev/null 2>&1; }
 hidden() { ! shown "$1"; }
 running() { kill -0 "$program_pid" 2>/dev/null; }
 ended() { ! running; }
@@ -158,7 +185,7 @@ expect_left() {
     [[ -f "$work/program/Path.txt" ]] || fail "no Path.txt written"
     local stored
     stored="$(head -n 1 "$work/program/Path.txt" | tr -d '\r')"
-    [[ "$stored" == "$saves" ]] || fail "Path.txt holds '$stored', not '$saves'"
+    [[ "$stored" == "$shown_saves" ]] || fail "Path.txt holds '$stored', not '$shown_saves'"
 }
 
 # --- the cases ------------------------------------------------------------------------------
