@@ -13,11 +13,16 @@ bool fitsWindowsFileName(QChar c)
 
 } // namespace
 
-QString archiveNameFor(const QString &description)
+QString archiveNameFor(const QString &description, const QString &saveName)
 {
     // An underscore in the first position never counts.
     const qsizetype underscore = description.indexOf(QLatin1Char('_'), 1);
     QString base = underscore < 0 ? description : description.mid(underscore + 1);
+    if (base.isEmpty()) {
+        base = saveName;
+        if (base.endsWith(QLatin1String(".sav"), Qt::CaseInsensitive))
+            base.chop(4);
+    }
     for (QChar &c : base) {
         if (!fitsWindowsFileName(c))
             c = QLatin1Char('_');

@@ -28,7 +28,7 @@ ZipDialog::ZipDialog(FileListAccess &files, const QString &programFolder, QWidge
 void ZipDialog::openFor(const QString &fileName, const QString &description,
                         const std::filesystem::path &file)
 {
-    const QString archive = archiveNameFor(description);
+    const QString archive = archiveNameFor(description, fileName);
     // The caret stands at the end of the proposed name, in front of ".zip".
     present(fileName, file, archive, static_cast<int>(archive.size()) - ZipSuffixLength);
 }

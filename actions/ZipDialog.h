@@ -13,9 +13,9 @@ class ZipDialog : public FileNameDialog
 public:
     ZipDialog(FileListAccess &files, const QString &programFolder, QWidget *parent = nullptr);
 
-    // Fills txtFile with fileName and txtZip with the name proposed for description, then shows
-    // the dialog in front. file is the save as the file system names it (the name as spelt
-    // when empty).
+    // Fills txtFile with fileName and txtZip with the name proposed for description (or for
+    // fileName, where the description gives none), then shows the dialog in front. file is the
+    // save as the file system names it (the name as spelt when empty).
     void openFor(const QString &fileName, const QString &description,
                  const std::filesystem::path &file = {});
 

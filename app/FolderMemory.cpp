@@ -40,6 +40,9 @@ QString FolderMemory::read() const
         line.chop(1);
     if (line.endsWith('\r'))
         line.chop(1);
+    // No folder name holds a NUL; what stands before it names some other folder.
+    if (line.contains('\0'))
+        return {};
     return QDir::fromNativeSeparators(QFile::decodeName(line));
 }
 

@@ -14,10 +14,11 @@ public:
     QString filePath() const;
 
     // The folder on the file's first line (CR LF or LF ended); empty when there is no file, it
-    // cannot be read or its first line is empty.
+    // cannot be read or its first line is empty or holds a NUL byte.
     QString read() const;
 
-    // Replaces the file by folder and CR LF. On failure the old file stays as it was.
+    // Replaces the file by folder and CR LF. On failure the old file stays as it was. In a
+    // write-protected program folder, a file that may be written is overwritten in place.
     std::error_code write(const QString &folder) const;
 
 private:

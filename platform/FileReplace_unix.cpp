@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <random>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace grevmir {
@@ -42,6 +43,31 @@ std::error_code writeAll(int fd, std::string_view bytes)
     return {};
 }
 
+// Overwrites the file itself, then cuts it to its new length: a failure part-way can leave the
+// old tail behind the new bytes, never an empty file.
+std::error_code writeInPlace(const std::filesystem::path &path, std::string_view bytes)
+{
+    // Without blocking: a FIFO in the file's place is refused, not waited on.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return lastError();
+    struct stat info;
+    std::error_code error;
+    if (::fstat(fd, &info) != 0)
+        error = lastError();
+    else if (!S_ISREG(info.st_mode))
+        error = std::make_error_code(std::errc::invalid_argument);
+    if (!error)
+        error = writeAll(fd, bytes);
+    if (!error && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
+        error = lastError();
+    if (!error && ::fsync(fd) != 0)
+        error = lastError();
+    if (::close(fd) != 0 && !error)
+        error = lastError();
+    return error;
+}
+
 } // namespace
 
 std::error_code replaceFile(const std::filesystem::path &path, std::string_view bytes)
@@ -52,6 +78,11 @@ std::error_code replaceFile(const std::filesystem::path &path, std::string_view 
         temp = temporaryName(path);
         // 0666 lets the umask decide, as for any file the user creates.
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && (errno == EACCES || errno == EPERM)) {
+            // A folder that takes no new file, where the file itself may still be written.
+            const std::error_code refused = lastError();
+            return writeInPlace(path, bytes) ? refused : std::error_code();
+        }
         if (fd < 0 && errno != EEXIST)
             return lastError();
     }

@@ -42,6 +42,26 @@ std::error_code writeAll(HANDLE file, std::string_view bytes)
     return {};
 }
 
+// Overwrites the file itself, then cuts it to its new length: a failure part-way can leave the
+// old tail behind the new bytes, never an empty file.
+std::error_code writeInPlace(const std::filesystem::path &path, std::string_view bytes)
+{
+    const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return lastError();
+    std::error_code error;
+    if (GetFileType(file) != FILE_TYPE_DISK)
+        error = std::error_code(ERROR_INVALID_PARAMETER, std::system_category());
+    if (!error)
+        error = writeAll(file, bytes);
+    if (!error && !SetEndOfFile(file))
+        error = lastError();
+    if (!CloseHandle(file) && !error)
+        error = lastError();
+    return error;
+}
+
 } // namespace
 
 std::error_code replaceFile(const std::filesystem::path &path, std::string_view bytes)
@@ -52,6 +72,11 @@ std::error_code replaceFile(const std::filesystem::path &path, std::string_view 
         temp = temporaryName(path);
         file = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE && GetLastError() == ERROR_ACCESS_DENIED) {
+            // A folder that takes no new file, where the file itself may still be written.
+            const std::error_code refused = lastError();
+            return writeInPlace(path, bytes) ? refused : std::error_code();
+        }
         if (file == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS)
             return lastError();
     }

@@ -1,8 +1,10 @@
 #include "RenameSave.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -20,10 +22,21 @@ std::error_code lastError()
     return std::error_code(errno, std::generic_category());
 }
 
-// The file list leaves out dot files, so such a name would make the save vanish from view.
+// The file list shows only names ending in ".sav", whatever their case, and leaves out dot
+// files, so any other name would make the save vanish from view.
 bool isPlainName(const std::string &name)
 {
-    return !name.empty() && name.front() != '.' && name.find('/') == std::string::npos;
+    if (name.empty() || name.front() == '.' || name.find('/') != std::string::npos)
+        return false;
+    constexpr std::string_view Extension = ".sav";
+    if (name.size() < Extension.size())
+        return false;
+    const std::string_view end = std::string_view(name).substr(name.size() - Extension.size());
+    for (std::size_t i = 0; i < Extension.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(end[i])) != Extension[i])
+            return false;
+    }
+    return true;
 }
 
 bool unsupported(int error)

@@ -5,15 +5,28 @@
 #endif
 #include <windows.h>
 
+#include <cwctype>
+#include <string_view>
+
 namespace grevmir {
 
 namespace {
 
-// Hidden is an attribute here, which a rename does not set, so only separators make a name
-// unfit.
+// The file list shows only names ending in ".sav", whatever their case. Hidden is an attribute
+// here, which a rename does not set.
 bool isPlainName(const std::wstring &name)
 {
-    return !name.empty() && name.find_first_of(L"\\/") == std::wstring::npos;
+    if (name.empty() || name.find_first_of(L"\\/") != std::wstring::npos)
+        return false;
+    constexpr std::wstring_view Extension = L".sav";
+    if (name.size() < Extension.size())
+        return false;
+    const std::wstring_view end = std::wstring_view(name).substr(name.size() - Extension.size());
+    for (std::size_t i = 0; i < Extension.size(); ++i) {
+        if (std::towlower(end[i]) != Extension[i])
+            return false;
+    }
+    return true;
 }
 
 } // namespace

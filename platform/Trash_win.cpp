@@ -11,6 +11,50 @@
 
 namespace grevmir {
 
+namespace {
+
+// What the shell gives back for a source it may not touch, from before Windows used the
+// system's error codes there.
+constexpr int AccessDeniedToSource = 0x78; // DE_ACCESSDENIEDSRC
+
+std::error_code lastError()
+{
+    return {static_cast<int>(GetLastError()), std::system_category()};
+}
+
+// Only fixed drives have a recycle bin: on a network share, a removable stick or a CD the
+// shell deletes a file for good instead.
+bool driveHasRecycleBin(const std::wstring &file)
+{
+    wchar_t root[MAX_PATH + 1] = {};
+    if (!GetVolumePathNameW(file.c_str(), root, MAX_PATH))
+        return false;
+    if (GetDriveTypeW(root) != DRIVE_FIXED)
+        return false;
+    SHQUERYRBINFO info{};
+    info.cbSize = sizeof info;
+    return SUCCEEDED(SHQueryRecycleBinW(root, &info));
+}
+
+// The failures that come from the file itself, which deleting it for good would meet as well.
+bool fileIsAtFault(int result)
+{
+    switch (result) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_WRITE_PROTECT:
+    case AccessDeniedToSource:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 TrashResult moveToTrash(const std::filesystem::path &path, std::error_code &error)
 {
     error.clear();
@@ -18,18 +62,34 @@ TrashResult moveToTrash(const std::filesystem::path &path, std::error_code &erro
     std::wstring from = std::filesystem::absolute(path, error).wstring();
     if (error)
         return TrashResult::Failed;
+    if (GetFileAttributesW(from.c_str()) == INVALID_FILE_ATTRIBUTES) {
+        error = lastError();
+        return TrashResult::Failed;
+    }
+    if (!driveHasRecycleBin(from))
+        return TrashResult::CannotTake;
     from.push_back(L'\0');
     SHFILEOPSTRUCTW operation{};
     operation.wFunc = FO_DELETE;
     operation.pFrom = from.c_str();
-    // Where the drive has no recycle bin, the shell deletes the file for good by itself.
-    operation.fFlags = FOF_ALLOWUNDO | FOF_NOCONFIRMATION | FOF_SILENT | FOF_NOERRORUI;
+    // Where the recycle bin turns the file away after all (too big for it, switched off), the
+    // shell would delete it for good without a word; it asks the player first instead.
+    operation.fFlags =
+        FOF_ALLOWUNDO | FOF_NOCONFIRMATION | FOF_SILENT | FOF_NOERRORUI | FOF_WANTNUKEWARNING;
     const int result = SHFileOperationW(&operation);
-    if (result != 0 || operation.fAnyOperationsAborted) {
-        error = std::error_code(result != 0 ? result : ERROR_CANCELLED, std::system_category());
+    if (result == 0 && !operation.fAnyOperationsAborted)
+        return TrashResult::Trashed;
+    if (result == 0) {
+        error = std::error_code(ERROR_CANCELLED, std::system_category());
         return TrashResult::Failed;
     }
-    return TrashResult::Trashed;
+    if (GetFileAttributesW(from.c_str()) == INVALID_FILE_ATTRIBUTES) {
+        error = lastError();
+        return TrashResult::Failed;
+    }
+    error = std::error_code(result == AccessDeniedToSource ? ERROR_ACCESS_DENIED : result,
+                            std::system_category());
+    return fileIsAtFault(result) ? TrashResult::Failed : TrashResult::CannotTake;
 }
 
 } // namespace grevmir

@@ -6,7 +6,8 @@
 
 class QWidget;
 
-// The program's message boxes, in German whatever the locale.
+// The program's message boxes, in German whatever the locale, each wide enough for a window
+// manager to show its title whole.
 class FailureBox
 {
 public:

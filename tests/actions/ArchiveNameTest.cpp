@@ -9,6 +9,8 @@ class ArchiveNameTest : public QObject
 private slots:
     void proposesName_data();
     void proposesName();
+    void proposesSaveNameWhereDescriptionGivesNone_data();
+    void proposesSaveNameWhereDescriptionGivesNone();
 };
 
 void ArchiveNameTest::proposesName_data()
@@ -27,11 +29,11 @@ void ArchiveNameTest::proposesName_data()
     QTest::newRow("first and later underscore") << "_AB_Nord"
                                                 << "Nord.zip";
     QTest::newRow("underscore last") << "Nordland_"
-                                     << ".zip";
+                                     << "Runde 1.zip";
     QTest::newRow("single underscore") << "_"
                                        << "_.zip";
     QTest::newRow("empty") << ""
-                           << ".zip";
+                           << "Runde 1.zip";
     QTest::newRow("no underscore") << "Runde 12 gegen Max"
                                    << "Runde 12 gegen Max.zip";
     QTest::newRow("trailing blanks") << "ABC_Nord  "
@@ -63,7 +65,30 @@ void ArchiveNameTest::proposesName()
 {
     QFETCH(QString, description);
     QFETCH(QString, expected);
-    QCOMPARE(archiveNameFor(description), expected);
+    QCOMPARE(archiveNameFor(description, QStringLiteral("Runde 1.sav")), expected);
+}
+
+void ArchiveNameTest::proposesSaveNameWhereDescriptionGivesNone_data()
+{
+    QTest::addColumn<QString>("saveName");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("plain") << "Nordmark_Runde12.sav"
+                           << "Nordmark_Runde12.zip";
+    QTest::newRow("ending in capitals") << "RUNDE1.SAV"
+                                        << "RUNDE1.zip";
+    QTest::newRow("dots inside") << "Runde 1.2.sav"
+                                 << "Runde 1.2.zip";
+    // A name from Linux may hold what Windows refuses.
+    QTest::newRow("unfit characters") << "a:b?.sav"
+                                      << "a_b_.zip";
+}
+
+void ArchiveNameTest::proposesSaveNameWhereDescriptionGivesNone()
+{
+    QFETCH(QString, saveName);
+    QFETCH(QString, expected);
+    for (const QString &description : {QString(), QStringLiteral("ABC_")})
+        QCOMPARE(archiveNameFor(description, saveName), expected);
 }
 
 QTEST_APPLESS_MAIN(ArchiveNameTest)

@@ -1,6 +1,7 @@
 #include "DeleteAction.h"
 #include "BoxAnswer.h"
 #include "FakeFileList.h"
+#include "PermissionsHold.h"
 #include "QtPath.h"
 #include "SaveBuilder.h"
 #include "SystemText.h"
@@ -13,6 +14,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class DeleteActionTest : public QObject
 {
@@ -32,10 +34,19 @@ private slots:
     void failureKeepsListAndSummary();
     void deletedSaveGoesToTheTrash();
     void sameNameTwiceKeepsBothInTheTrash();
-    void withoutTrashTheSaveIsDeleted();
+    void manyEarlierEntriesOfTheSameNameStillLeaveRoom();
+    void longestNameGoesToTheTrash();
+    void trashThatCannotTakeItAsksAgain_data();
+    void trashThatCannotTakeItAsksAgain();
+    void answerToTheSecondQuestion_data();
+    void answerToTheSecondQuestion();
 
 private:
     QString trashed(const QString &entry) const;
+    // Spoils the home trash in the way named; empty when done, else why it cannot be done here.
+    QString spoilTrash(const QString &how);
+    // What the trash's files/ holds.
+    QStringList trashedEntries() const;
 
     std::unique_ptr<QTemporaryDir> m_data;
     TempFolder *m_folder = nullptr;
@@ -142,6 +153,10 @@ void DeleteActionTest::failureKeepsListAndSummary_data()
     QTest::newRow("write-protected") << QStringLiteral("protected");
     QTest::newRow("already gone") << QStringLiteral("gone");
     QTest::newRow("a folder by that name") << QStringLiteral("folder");
+    // Removing the save needs its folder's write permission; the trash is not at fault then.
+    QTest::newRow("write-protected folder") << QStringLiteral("protected folder");
+    QTest::newRow("write-protected folder, no trash")
+        << QStringLiteral("protected folder, no trash");
 }
 
 void DeleteActionTest::failureKeepsListAndSummary()
@@ -149,7 +164,17 @@ void DeleteActionTest::failureKeepsListAndSummary()
     QFETCH(QString, failure);
     const QString path = QtPath::fromStd(m_folder->filePath("Runde 1.sav"));
     QString expected;
-    if (failure == QLatin1String("protected")) {
+    std::optional<PermissionsHold> permissions;
+    if (failure.startsWith(QLatin1String("protected folder"))) {
+        permissions.emplace();
+        if (!permissions->unavailable().empty())
+            QSKIP(permissions->unavailable().c_str());
+        if (failure.endsWith(QLatin1String("no trash")))
+            QVERIFY(spoilTrash(QStringLiteral("data folder is a file")).isEmpty());
+        QVERIFY(QFile::setPermissions(QtPath::fromStd(m_folder->path()),
+                                      QFile::ReadOwner | QFile::ExeOwner));
+        expected = SystemText::of(std::errc::permission_denied);
+    } else if (failure == QLatin1String("protected")) {
         QVERIFY(
             QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         expected = SystemText::of(std::errc::permission_denied);
@@ -164,6 +189,9 @@ void DeleteActionTest::failureKeepsListAndSummary()
 
     BoxAnswer answer({Qt::Key_J, Qt::Key_Return});
     DeleteAction::run(m_parent, m_files);
+    permissions.reset();
+    QFile::setPermissions(QtPath::fromStd(m_folder->path()),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(answer.boxes().size(), 2);
     const SeenBox failureBox = answer.boxes().at(1);
     QCOMPARE(failureBox.objectName, QStringLiteral("failureBox"));
@@ -172,7 +200,7 @@ void DeleteActionTest::failureKeepsListAndSummary()
     QCOMPARE(failureBox.buttons, QStringList(QStringLiteral("OK")));
     QVERIFY(!failureBox.hasIcon);
     QVERIFY(failureBox.closedByKey);
-    if (failure == QLatin1String("protected")) {
+    if (failure.startsWith(QLatin1String("protected"))) {
         QCOMPARE(m_folder->read("Runde 1.sav"), SaveBuilder::noise('a'));
     }
     QCOMPARE(m_files.refreshes, 0);
@@ -220,26 +248,178 @@ void DeleteActionTest::sameNameTwiceKeepsBothInTheTrash()
         QVERIFY(!m_folder->exists("Runde 1.sav"));
     }
     QFile first(trashed(QStringLiteral("files/Runde 1.sav")));
-    QFile second(trashed(QStringLiteral("files/Runde 1.sav.2")));
+    // The number goes in front of the extension, so the trash still knows the file's kind.
+    QFile second(trashed(QStringLiteral("files/Runde 1.2.sav")));
     QVERIFY(first.open(QIODevice::ReadOnly));
     QVERIFY(second.open(QIODevice::ReadOnly));
     QCOMPARE(first.readAll().toStdString(), SaveBuilder::noise('x'));
     QCOMPARE(second.readAll().toStdString(), SaveBuilder::noise('y'));
-    QVERIFY(QFile::exists(trashed(QStringLiteral("info/Runde 1.sav.2.trashinfo"))));
+    QVERIFY(QFile::exists(trashed(QStringLiteral("info/Runde 1.2.sav.trashinfo"))));
 }
 
-void DeleteActionTest::withoutTrashTheSaveIsDeleted()
+QStringList DeleteActionTest::trashedEntries() const
 {
-    // A data folder that cannot hold a trash: a file stands where a folder should be.
-    QFile stand(m_data->filePath(QStringLiteral("kein Ordner")));
-    QVERIFY(stand.open(QIODevice::WriteOnly));
-    stand.close();
-    qputenv("XDG_DATA_HOME", QFile::encodeName(m_data->filePath(QStringLiteral("kein Ordner"))));
+    return QDir(trashed(QStringLiteral("files")))
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+void DeleteActionTest::manyEarlierEntriesOfTheSameNameStillLeaveRoom()
+{
+    // Records of earlier saves of this name, numbered as this program and as others number them.
+    QVERIFY(QDir().mkpath(trashed(QStringLiteral("info"))));
+    QVERIFY(QDir().mkpath(trashed(QStringLiteral("files"))));
+    const auto record = [this](const QString &name) {
+        QFile file(trashed(QStringLiteral("info/") + name + QStringLiteral(".trashinfo")));
+        return file.open(QIODevice::WriteOnly);
+    };
+    QVERIFY(record(QStringLiteral("Runde 1.sav")));
+    for (int number = 2; number <= 10000; ++number) {
+        QVERIFY(record(QStringLiteral("Runde 1.%1.sav").arg(number)));
+        QVERIFY(record(QStringLiteral("Runde 1.sav.%1").arg(number)));
+    }
+
     BoxAnswer answer({Qt::Key_J});
     DeleteAction::run(m_parent, m_files);
-    QCOMPARE(answer.boxes().size(), 1);
+    QCOMPARE(answer.texts(), QStringList(QStringLiteral("Datei Runde 1.sav löschen?")));
     QVERIFY(!m_folder->exists("Runde 1.sav"));
+    const QStringList entries = trashedEntries();
+    QCOMPARE(entries.size(), 1);
+    QVERIFY(entries.first().startsWith(QStringLiteral("Runde 1.")));
+    QVERIFY(entries.first().endsWith(QStringLiteral(".sav")));
+    QFile file(trashed(QStringLiteral("files/") + entries.first()));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().toStdString(), SaveBuilder::noise('a'));
+    QVERIFY(QFile::exists(
+        trashed(QStringLiteral("info/") + entries.first() + QStringLiteral(".trashinfo"))));
     QCOMPARE(m_files.refreshes, 1);
+}
+
+void DeleteActionTest::longestNameGoesToTheTrash()
+{
+    // As long as a file name may be, in letters of two bytes each: its record's name, eleven
+    // bytes longer, is too long, so the trash must shorten it, at a letter's start.
+    const QString name = QString(125, QChar(0xE4)) + QStringLiteral("x.sav");
+    QCOMPARE(QFile::encodeName(name).size(), 255);
+    QVERIFY(m_folder->write(QtPath::toStd(name), SaveBuilder::noise('l')));
+    m_files.selected = name;
+
+    BoxAnswer answer({Qt::Key_J, Qt::Key_Return});
+    DeleteAction::run(m_parent, m_files);
+    QCOMPARE(answer.boxes().size(), 1);
+    QVERIFY(!QFile::exists(QDir(m_files.folder).filePath(name)));
+    const QStringList entries = trashedEntries();
+    QCOMPARE(entries.size(), 1);
+    const QByteArray entry = QFile::encodeName(entries.first());
+    QCOMPARE(QString::fromUtf8(entry).toUtf8(), entry);
+    QVERIFY(entries.first().endsWith(QStringLiteral(".sav")));
+    QFile file(trashed(QStringLiteral("files/") + entries.first()));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().toStdString(), SaveBuilder::noise('l'));
+    // The record keeps the whole name, for the way back.
+    QFile info(trashed(QStringLiteral("info/") + entries.first() + QStringLiteral(".trashinfo")));
+    QVERIFY(info.open(QIODevice::ReadOnly));
+    QVERIFY(info.readAll().contains("/" + QFile::encodeName(name).toPercentEncoding() + "\n"));
+}
+
+QString DeleteActionTest::spoilTrash(const QString &how)
+{
+    const QString data = m_data->path();
+    const QString trash = QDir(data).filePath(QStringLiteral("Trash"));
+    const auto fileAt = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) ? QString() : file.errorString();
+    };
+    if (how == QLatin1String("data folder is a file")) {
+        const QString file = QDir(data).filePath(QStringLiteral("kein Ordner"));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(file));
+        return fileAt(file);
+    }
+    if (how == QLatin1String("trash is a file"))
+        return fileAt(trash);
+    if (!QDir().mkpath(trash + QStringLiteral("/files")) ||
+        !QDir().mkpath(trash + QStringLiteral("/info")))
+        return QStringLiteral("no trash could be made");
+    if (how == QLatin1String("files/ is a file") || how == QLatin1String("info/ is a file")) {
+        const QString folder = trash + QLatin1Char('/') + how.left(how.indexOf(QLatin1Char('/')));
+        QDir(folder).removeRecursively();
+        return fileAt(folder);
+    }
+    if (how == QLatin1String("another user's trash"))
+        return QString::fromStdString(PermissionsHold::giveToAnotherUser(QtPath::toStd(trash)));
+    if (how == QLatin1String("info/ write-protected") ||
+        how == QLatin1String("files/ write-protected")) {
+        const QString folder = trash + QLatin1Char('/') + how.left(how.indexOf(QLatin1Char('/')));
+        return QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner)
+                   ? QString()
+                   : QStringLiteral("no permissions could be set");
+    }
+    return QStringLiteral("unknown: ") + how;
+}
+
+void DeleteActionTest::trashThatCannotTakeItAsksAgain_data()
+{
+    QTest::addColumn<QString>("how");
+    for (const char *how :
+         {"data folder is a file", "trash is a file", "files/ is a file", "info/ is a file",
+          "another user's trash", "info/ write-protected", "files/ write-protected"})
+        QTest::newRow(how) << QString::fromLatin1(how);
+}
+
+void DeleteActionTest::trashThatCannotTakeItAsksAgain()
+{
+    QFETCH(QString, how);
+    // Permissions stop root too, while they are looked at.
+    std::optional<PermissionsHold> permissions;
+    if (how.endsWith(QLatin1String("write-protected"))) {
+        permissions.emplace();
+        if (!permissions->unavailable().empty())
+            QSKIP(permissions->unavailable().c_str());
+    }
+    if (const QString why = spoilTrash(how); !why.isEmpty())
+        QSKIP(qPrintable(why));
+
+    BoxAnswer answer({Qt::Key_J, Qt::Key_Return});
+    DeleteAction::run(m_parent, m_files);
+    permissions.reset();
+    QCOMPARE(answer.boxes().size(), 2);
+    const SeenBox second = answer.boxes().at(1);
+    QCOMPARE(second.objectName, QStringLiteral("questionBox"));
+    QCOMPARE(second.title, QStringLiteral("Löschen"));
+    QCOMPARE(second.text, QStringLiteral("Die Datei Runde 1.sav kann nicht in den Papierkorb "
+                                         "verschoben werden. Endgültig löschen?"));
+    QCOMPARE(second.buttons, QStringList({QStringLiteral("&Ja"), QStringLiteral("&Nein")}));
+    QCOMPARE(second.defaultButton, QStringLiteral("&Nein"));
+    QVERIFY(second.closedByKey);
+    QCOMPARE(m_folder->read("Runde 1.sav"), SaveBuilder::noise('a'));
+    QCOMPARE(m_files.refreshes, 0);
+    QCOMPARE(m_files.clears, 0);
+    QCOMPARE(m_files.description, QStringLiteral("ABC_Nordland"));
+}
+
+void DeleteActionTest::answerToTheSecondQuestion_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("deleted");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << false;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
+    QTest::newRow("access key of Nein") << int(Qt::Key_N) << false;
+    QTest::newRow("access key of Ja") << int(Qt::Key_J) << true;
+}
+
+void DeleteActionTest::answerToTheSecondQuestion()
+{
+    QFETCH(int, key);
+    QFETCH(bool, deleted);
+    QVERIFY(m_folder->write("Runde 2.sav", SaveBuilder::noise('b')));
+    QVERIFY(spoilTrash(QStringLiteral("data folder is a file")).isEmpty());
+    BoxAnswer answer({Qt::Key_J, key, Qt::Key_Return});
+    DeleteAction::run(m_parent, m_files);
+    QCOMPARE(answer.boxes().size(), 2);
+    QVERIFY(answer.boxes().at(1).closedByKey);
+    QCOMPARE(m_folder->exists("Runde 1.sav"), !deleted);
+    QCOMPARE(m_folder->read("Runde 2.sav"), SaveBuilder::noise('b'));
+    QCOMPARE(m_files.refreshes, deleted ? 1 : 0);
+    QCOMPARE(m_files.clears, deleted ? 1 : 0);
 }
 
 QTEST_MAIN(DeleteActionTest)

@@ -32,6 +32,7 @@ private slots:
     void enterRenamesRefreshesClearsAndHides();
     void renamesInTheFolderShownAtOk();
     void keepsAnExistingFile();
+    void endingInAnyCaseIsTaken();
     void refusedNameKeepsDialogAndInput_data();
     void refusedNameKeepsDialogAndInput();
     void cancelOnlyHides_data();
@@ -174,6 +175,18 @@ void RenameDialogTest::keepsAnExistingFile()
     QCOMPARE(m_files.clears, 0);
 }
 
+void RenameDialogTest::endingInAnyCaseIsTaken()
+{
+    // A save copied from Windows often ends in capitals; the list shows it all the same.
+    typeNewName(QStringLiteral("RUNDE 2.SaV"));
+    BoxAnswer answer;
+    QTest::mouseClick(button("cmdOK"), Qt::LeftButton);
+    QVERIFY(!answer.seen());
+    QVERIFY(!m_dialog->isVisible());
+    QCOMPARE(m_folder->read("RUNDE 2.SaV"), SaveBuilder::noise('a'));
+    QCOMPARE(m_files.refreshes, 1);
+}
+
 void RenameDialogTest::refusedNameKeepsDialogAndInput_data()
 {
     QTest::addColumn<QString>("newName");
@@ -192,6 +205,12 @@ void RenameDialogTest::refusedNameKeepsDialogAndInput_data()
     QTest::newRow("the proposal as it stands") << ".sav" << OldName << invalid;
     QTest::newRow("a dot file") << ".runde2.sav" << OldName << invalid;
     QTest::newRow("onto the folder itself") << "." << OldName << invalid;
+    // It lists only names that end in ".sav", whatever their case.
+    QTest::newRow("no ending") << "Runde 2" << OldName << invalid;
+    QTest::newRow("another ending") << "Runde 2.txt" << OldName << invalid;
+    QTest::newRow("ending without its dot") << "Runde 2sav" << OldName << invalid;
+    QTest::newRow("blank after the ending") << "Runde 2.sav " << OldName << invalid;
+    QTest::newRow("ending doubled inside") << "Runde.sav.bak" << OldName << invalid;
 }
 
 void RenameDialogTest::refusedNameKeepsDialogAndInput()
@@ -212,7 +231,7 @@ void RenameDialogTest::refusedNameKeepsDialogAndInput()
     QVERIFY(!m_folder->exists("sub/x.sav"));
     if (newName.startsWith(QLatin1Char('.')) && newName != QLatin1String("."))
         QVERIFY(!m_folder->exists(QtPath::toStd(newName)));
-    if (newName == QLatin1String("../x.sav"))
+    if (newName == QLatin1String("../x.sav") || newName.startsWith(QLatin1String("Runde")))
         QVERIFY(!m_folder->exists(QtPath::toStd(newName)));
     QVERIFY(m_dialog->isVisible());
     QCOMPARE(field("txtNewFile")->text(), newName);

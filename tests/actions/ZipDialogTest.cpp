@@ -12,8 +12,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QProcess>
+#include <QPushButton>
 #include <QTest>
 
 #include <memory>
@@ -107,8 +107,11 @@ void ZipDialogTest::proposesNameWithCaretBeforeEnding_data()
     QTest::addColumn<QString>("proposal");
     QTest::newRow("after underscore") << "ABC_Nordland"
                                       << "Nordland.zip";
+    // Never the hidden ".zip": the save's own name stands in.
     QTest::newRow("cleared summary") << ""
-                                     << ".zip";
+                                     << "Runde 1.zip";
+    QTest::newRow("nothing after the underscore") << "ABC_"
+                                                  << "Runde 1.zip";
     QTest::newRow("unsafe characters") << "x_../a:b"
                                        << ".._a_b.zip";
 }

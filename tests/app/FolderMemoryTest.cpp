@@ -1,5 +1,6 @@
 #include "FolderMemory.h"
 #include "FileBytes.h"
+#include "PermissionsHold.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,6 +45,8 @@ private slots:
     void writtenFolderReadsBack();
     void failedWriteReportsSystemErrorAndLeavesNoTrace();
     void failedWriteKeepsOldFile();
+    void writesInPlaceWhereTheFolderIsWriteProtected_data();
+    void writesInPlaceWhereTheFolderIsWriteProtected();
     void failsWithoutProgramFolder();
 
 private:
@@ -82,6 +85,13 @@ void FolderMemoryTest::readsFirstLine_data()
     QTest::newRow("non-ASCII name") << stored(umlauts) + "\r\n" << umlauts;
     QTest::newRow("empty file") << QByteArray() << QString();
     QTest::newRow("empty first line") << QByteArray("\r\n/spiele\r\n") << QString();
+    // No folder's name holds a NUL; the part in front of it names another folder.
+    QTest::newRow("NUL in the first line")
+        << stored(games) + QByteArray("\0/anderswo\r\n", 12) << QString();
+    QTest::newRow("NUL ending the first line")
+        << stored(games) + QByteArray("\0\r\n", 3) << QString();
+    QTest::newRow("NUL on the second line only")
+        << stored(games) + QByteArray("\r\n/a\0b\r\n", 8) << games;
 }
 
 void FolderMemoryTest::readsFirstLine()
@@ -190,13 +200,14 @@ void FolderMemoryTest::failedWriteReportsSystemErrorAndLeavesNoTrace()
     QCOMPARE(folderEntries(), QStringList{QStringLiteral("Path.txt")});
 }
 
-// The program folder is made read-only; where the user may write there anyway (root), the
-// folder's path is made so long that Path.txt fits the system's limit but the new file beside it
-// does not.
+// The program folder and Path.txt are made read-only; where the user may write there anyway
+// (root), the folder's path is made so long that Path.txt fits the system's limit but the new
+// file beside it does not.
 void FolderMemoryTest::failedWriteKeepsOldFile()
 {
     QString folder = m_program->path();
     QVERIFY(FileBytes::write(m_pathTxt, "/before\r\n"));
+    QVERIFY(QFile::setPermissions(m_pathTxt, QFile::ReadOwner));
     const QFile::Permissions writable = QFile::permissions(folder);
     QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
     const QString probe = QDir(folder).filePath(QStringLiteral("probe"));
@@ -221,6 +232,37 @@ void FolderMemoryTest::failedWriteKeepsOldFile()
     QCOMPARE(FileBytes::read(pathTxt), QByteArray("/before\r\n"));
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("Path.txt")});
+}
+
+void FolderMemoryTest::writesInPlaceWhereTheFolderIsWriteProtected_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::newRow("shorter before") << QByteArray("/a\r\n");
+    QTest::newRow("longer before") << QByteArray("/a/very/long/folder/from/before\r\n/two\r\n");
+}
+
+// A program folder installed read-only, with a Path.txt that its user may write.
+void FolderMemoryTest::writesInPlaceWhereTheFolderIsWriteProtected()
+{
+    QFETCH(QByteArray, before);
+    QVERIFY(FileBytes::write(m_pathTxt, before));
+    const QString folder = m_program->path();
+    const QFile::Permissions writable = QFile::permissions(folder);
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    std::error_code error;
+    {
+        const PermissionsHold permissions;
+        if (!permissions.unavailable().empty()) {
+            QFile::setPermissions(folder, writable);
+            QSKIP(permissions.unavailable().c_str());
+        }
+        error = FolderMemory(folder).write(QStringLiteral("/spiele/Runde 3"));
+    }
+    QVERIFY(QFile::setPermissions(folder, writable));
+    QCOMPARE(error, std::error_code());
+    QCOMPARE(FileBytes::read(m_pathTxt), stored(QStringLiteral("/spiele/Runde 3")) + "\r\n");
+    QCOMPARE(FolderMemory(folder).read(), QStringLiteral("/spiele/Runde 3"));
+    QCOMPARE(folderEntries(), QStringList{QStringLiteral("Path.txt")});
 }
 
 void FolderMemoryTest::failsWithoutProgramFolder()

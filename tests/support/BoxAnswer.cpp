@@ -2,10 +2,19 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+
+int titleBarNeeds(const QString &title)
+{
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(title) + 4 * metrics.height();
+}
 
 BoxAnswer::BoxAnswer() : m_enterForEvery(true)
 {
@@ -57,6 +66,7 @@ void BoxAnswer::poll()
     if (QPushButton *button = box->defaultButton())
         seen.defaultButton = button->text();
     seen.hasIcon = box->icon() != QMessageBox::NoIcon;
+    seen.width = box->width();
 
     // More boxes than keys: close them, the test sees it in closedByKey.
     QPointer<QMessageBox> guard(box);

@@ -17,9 +17,14 @@ struct SeenBox
     QStringList buttons;
     QString defaultButton;
     bool hasIcon = false;
+    int width = 0;
     // False when the key did not close the box (it was closed by force so the test goes on).
     bool closedByKey = false;
 };
+
+// The least width at which a window manager's title bar shows title whole: the title in a bold
+// title bar font beside the window's icon and three buttons, each a line high and wide.
+int titleBarNeeds(const QString &title);
 
 // Answers the message boxes that open while it lives, as a player would, with keys pressed on
 // the box's focused control, and records what every box showed. A box that comes up by a fault

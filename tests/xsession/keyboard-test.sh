@@ -160,6 +160,12 @@ box_active() {
     [[ -n "$window" && "$window" != "$main_window" &&
         "$(xdotool getwindowname "$window" 2>/dev/null)" == "Grevmir PBM Tool" ]]
 }
+# A question titled "Löschen" other than the window given.
+second_question_active() {
+    local window
+    window="$(active_window)"
+    [[ -n "$window" && "$window" != "$1" ]] && active_is "Löschen"
+}
 shown() { xdotool search --all --onlyvisible "${window_owner[@]}" --name "^$1\$" >/dev/null 2>&1; }
 hidden() { ! shown "$1"; }
 running() { kill -0 "$program_pid" 2>/dev/null; }
@@ -263,6 +269,36 @@ question)
     key alt+j
     wait_for "the save to be removed" test ! -e "$saves/B_Nordmark.sav"
     [[ -f "$saves/A_kurz.sav" ]] || fail "the wrong save was removed"
+    wait_for "the main window to be active after Ja" main_active
+
+    key Escape
+    expect_left
+    ;;
+no-trash)
+    # A file where the home trash should be: the trash cannot take the save.
+    mkdir -p "$HOME/.local/share"
+    : >"$HOME/.local/share/Trash"
+    write_save "B_Nordmark.sav" "Nordmark"
+    start_program
+    key Down
+
+    # Ja to the first question brings the second one, whose default Nein keeps the save.
+    key alt+l
+    wait_for "the question" active_is "Löschen"
+    first_question="$(active_window)"
+    key alt+j
+    wait_for "the second question" second_question_active "$first_question"
+    key Return
+    wait_for "the main window to be active after Nein" main_active
+    [[ -f "$saves/B_Nordmark.sav" ]] || fail "Enter on the second question removed the save"
+
+    key alt+l
+    wait_for "the question again" active_is "Löschen"
+    first_question="$(active_window)"
+    key alt+j
+    wait_for "the second question again" second_question_active "$first_question"
+    key alt+j
+    wait_for "the save to be deleted" test ! -e "$saves/B_Nordmark.sav"
     wait_for "the main window to be active after Ja" main_active
 
     key Escape
