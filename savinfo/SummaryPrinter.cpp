@@ -1,7 +1,10 @@
 #include "SummaryPrinter.h"
 
 #include <cstdio>
+#include <string>
+#include <variant>
 
+using grevmir::SummaryPlayer;
 using grevmir::Text;
 
 namespace {
@@ -61,30 +64,17 @@ void SummaryPrinter::printSummary(const Text &file, const grevmir::SaveSummary &
     beginEntry();
     if (m_format == Format::Text) {
         textLine("Datei: ", file);
-        textLine("Beschreibung: ", summary.descriptionText);
-        textLine("Karte: ", summary.mapText);
-        // The round text brings its own leading blank.
-        textLine("Runde:", summary.roundText);
-        textLine("Zuletzt gezogen: ", summary.lastMoverText);
-        m_out << "Mitspieler:\n";
-        for (const Text &line : summary.playerLines)
-            textLine("  ", line);
+        for (const grevmir::SummaryField &field : summary.fields())
+            textField(field);
         return;
     }
     m_out << "  {";
     jsonField("file", file);
-    m_out << ", ";
-    jsonField("description", summary.descriptionText);
-    m_out << ", ";
-    jsonField("map", summary.mapText);
-    m_out << ", ";
-    jsonField("round", summary.roundText);
-    m_out << ", ";
-    jsonField("lastMover", summary.lastMoverText);
-    m_out << ", \"players\": [";
-    for (std::size_t i = 0; i < summary.playerLines.size(); ++i)
-        m_out << (i == 0 ? "" : ", ") << jsonString(summary.playerLines[i]);
-    m_out << "]}";
+    for (const grevmir::SummaryField &field : summary.fields()) {
+        m_out << ", \"" << field.key << "\": ";
+        jsonValue(field.value);
+    }
+    m_out << "}";
 }
 
 void SummaryPrinter::printFailure(const Text &file, const Text &message)
@@ -118,9 +108,51 @@ void SummaryPrinter::beginEntry()
     ++m_entries;
 }
 
-void SummaryPrinter::textLine(const char *label, const Text &text)
+void SummaryPrinter::textLine(const std::string &label, const Text &text)
 {
     m_out << label << terminalText(text) << '\n';
+}
+
+// "Label: value", or for a list the label alone and an indented line for each entry.
+void SummaryPrinter::textField(const grevmir::SummaryField &field)
+{
+    const std::string label = grevmir::toUtf8(Text(field.label)) + ":";
+    std::visit(
+        grevmir::Overloaded{
+            [&](const Text &text) { textLine(label + " ", text); },
+            [&](const grevmir::SummaryMap &map) { textLine(label + " ", map.text()); },
+            [&](unsigned number) { m_out << label << ' ' << std::to_string(number) << '\n'; },
+            [&](const std::optional<SummaryPlayer> &player) {
+                textLine(label + " ", player ? player->name : Text());
+            },
+            [&](const std::vector<SummaryPlayer> &players) {
+                m_out << label << '\n';
+                for (const SummaryPlayer &player : players)
+                    textLine("  " + std::to_string(player.slot) + ". ", player.name);
+            }},
+        field.value);
+}
+
+void SummaryPrinter::jsonValue(const grevmir::SummaryValue &value)
+{
+    const auto playerLine = [](const SummaryPlayer &player) {
+        return grevmir::Text(U"0. ").replace(0, 1, 1, static_cast<char32_t>(U'0' + player.slot)) +
+               player.name;
+    };
+    std::visit(grevmir::Overloaded{
+                   [&](const Text &text) { m_out << jsonString(text); },
+                   [&](const grevmir::SummaryMap &map) { m_out << jsonString(map.text()); },
+                   [&](unsigned number) { m_out << "\" " << std::to_string(number) << '"'; },
+                   [&](const std::optional<SummaryPlayer> &player) {
+                       m_out << jsonString(player ? player->name : Text());
+                   },
+                   [&](const std::vector<SummaryPlayer> &players) {
+                       m_out << '[';
+                       for (std::size_t i = 0; i < players.size(); ++i)
+                           m_out << (i == 0 ? "" : ", ") << jsonString(playerLine(players[i]));
+                       m_out << ']';
+                   }},
+               value);
 }
 
 void SummaryPrinter::jsonField(const char *name, const Text &text)
