@@ -26,6 +26,7 @@ std::string terminalText(const Text &text)
     return grevmir::toUtf8(visible);
 }
 
+// The text between quotes, escaped.
 std::string jsonString(const Text &text)
 {
     std::string out = "\"";
@@ -34,7 +35,7 @@ std::string jsonString(const Text &text)
         out += grevmir::toUtf8(run);
         run.clear();
     };
-    for (char32_t c : grevmir::shownText(text)) {
+    for (char32_t c : text) {
         if (c == U'"' || c == U'\\') {
             flush();
             out += '\\';
@@ -54,6 +55,22 @@ std::string jsonString(const Text &text)
     out += '"';
     return out;
 }
+
+// A text of the summary as plain data: a field's padding is no part of it.
+std::string jsonData(const Text &text)
+{
+    return jsonString(grevmir::unpaddedText(text));
+}
+
+std::string jsonPlayer(const SummaryPlayer &player)
+{
+    return "{\"slot\": " + std::to_string(player.slot) + ", \"name\": " + jsonData(player.name) +
+           "}";
+}
+
+// The JSON output is one object: its format, then a line for each save. Format 2 gives plain
+// data: numbers as numbers, a missing value as null, texts without their padding.
+const std::string JsonStart = "{\"format\": 2, \"saves\": [";
 
 } // namespace
 
@@ -95,7 +112,7 @@ void SummaryPrinter::printFailure(const Text &file, const Text &message)
 void SummaryPrinter::finish()
 {
     if (m_format == Format::Json)
-        m_out << (m_entries == 0 ? "[]\n" : "\n]\n");
+        m_out << (m_entries == 0 ? JsonStart + "]}\n" : "\n]}\n");
     m_out.flush();
 }
 
@@ -104,7 +121,7 @@ void SummaryPrinter::beginEntry()
     if (m_format == Format::Text)
         m_out << (m_entries == 0 ? "" : "\n");
     else
-        m_out << (m_entries == 0 ? "[\n" : ",\n");
+        m_out << (m_entries == 0 ? JsonStart + "\n" : ",\n");
     ++m_entries;
 }
 
@@ -135,27 +152,25 @@ void SummaryPrinter::textField(const grevmir::SummaryField &field)
 
 void SummaryPrinter::jsonValue(const grevmir::SummaryValue &value)
 {
-    const auto playerLine = [](const SummaryPlayer &player) {
-        return grevmir::Text(U"0. ").replace(0, 1, 1, static_cast<char32_t>(U'0' + player.slot)) +
-               player.name;
-    };
-    std::visit(grevmir::Overloaded{
-                   [&](const Text &text) { m_out << jsonString(text); },
-                   [&](const grevmir::SummaryMap &map) { m_out << jsonString(map.text()); },
-                   [&](unsigned number) { m_out << "\" " << std::to_string(number) << '"'; },
-                   [&](const std::optional<SummaryPlayer> &player) {
-                       m_out << jsonString(player ? player->name : Text());
-                   },
-                   [&](const std::vector<SummaryPlayer> &players) {
-                       m_out << '[';
-                       for (std::size_t i = 0; i < players.size(); ++i)
-                           m_out << (i == 0 ? "" : ", ") << jsonString(playerLine(players[i]));
-                       m_out << ']';
-                   }},
+    std::visit(grevmir::Overloaded{[&](const Text &text) { m_out << jsonData(text); },
+                                   [&](const grevmir::SummaryMap &map) {
+                                       m_out << "{\"id\": " << jsonData(map.id) << ", \"name\": "
+                                             << (map.name ? jsonData(*map.name) : "null") << '}';
+                                   },
+                                   [&](unsigned number) { m_out << std::to_string(number); },
+                                   [&](const std::optional<SummaryPlayer> &player) {
+                                       m_out << (player ? std::to_string(player->slot) : "null");
+                                   },
+                                   [&](const std::vector<SummaryPlayer> &players) {
+                                       m_out << '[';
+                                       for (std::size_t i = 0; i < players.size(); ++i)
+                                           m_out << (i == 0 ? "" : ", ") << jsonPlayer(players[i]);
+                                       m_out << ']';
+                                   }},
                value);
 }
 
 void SummaryPrinter::jsonField(const char *name, const Text &text)
 {
-    m_out << '"' << name << "\": " << jsonString(text);
+    m_out << '"' << name << "\": " << jsonString(grevmir::shownText(text));
 }

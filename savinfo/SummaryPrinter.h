@@ -7,8 +7,8 @@
 #include <ostream>
 #include <string>
 
-// Writes save summaries as UTF-8, either as readable German text blocks or as one JSON array.
-// Every text is cut at its first NUL, as the main window shows it.
+// Writes save summaries as UTF-8, either as readable German text blocks, each text cut at its
+// first NUL as the main window shows it, or as one JSON object of format 2 (see the README).
 class SummaryPrinter
 {
 public:
