@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -305,6 +308,44 @@ TEST_F(SavinfoTest, HelpPrintsTheUsageAndSucceeds)
     EXPECT_EQ(output.exitCode, 0);
     EXPECT_EQ(output.out.rfind("Aufruf: grevmir-savinfo", 0), 0u) << output.out;
     EXPECT_EQ(output.err, "");
+}
+
+TEST_F(SavinfoTest, HelpNamesEveryOptionTheToolTakes)
+{
+    const fs::path save = writeSave("gut.sav", probeSave());
+    // Each option with a call that uses it; the tool takes every one of these calls.
+    const std::vector<std::pair<std::string, std::vector<fs::path>>> options = {
+        {"--json", {"--json", save}}, {"--maps", {"--maps", m_folder.path() / "Maps.txt", save}},
+        {"--", {"--", save}},         {"-h", {"-h"}},
+        {"--help", {"--help"}},       {"--version", {"--version"}},
+    };
+    const ProgramOutput help = runBare({"--help"});
+    std::set<std::string> words;
+    std::istringstream text(help.out);
+    for (std::string word; text >> word;)
+        words.insert(word.back() == ',' ? word.substr(0, word.size() - 1) : word);
+    for (const auto &[option, call] : options) {
+        SCOPED_TRACE(option);
+        EXPECT_EQ(words.count(option), 1u) << help.out;
+        const ProgramOutput output = runBare(call);
+        EXPECT_EQ(output.exitCode, 0) << output.err;
+    }
+    // A help or version call reads no save.
+    const ProgramOutput output = runBare({"--help", m_folder.path() / "fehlt.sav"});
+    EXPECT_EQ(output.exitCode, 0) << output.err;
+    EXPECT_EQ(output.out, help.out);
+}
+
+TEST_F(SavinfoTest, VersionPrintsTheNameAndTheProjectsVersion)
+{
+    for (const std::vector<fs::path> &call :
+         {std::vector<fs::path>{"--version"}, {"--version", m_folder.path() / "fehlt.sav"}}) {
+        SCOPED_TRACE(call.size());
+        const ProgramOutput output = runBare(call);
+        EXPECT_EQ(output.exitCode, 0);
+        EXPECT_EQ(output.out, "grevmir-savinfo " GREVMIR_PROJECT_VERSION "\n");
+        EXPECT_EQ(output.err, "");
+    }
 }
 
 TEST_F(SavinfoTest, DoubleDashLetsASaveNameStartWithADash)
