@@ -33,7 +33,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <tuple>
 #include <variant>
 
 namespace {
