@@ -65,6 +65,13 @@ Text shownText(const Text &text)
     return nul == Text::npos ? text : text.substr(0, nul);
 }
 
+Text unpaddedText(const Text &text)
+{
+    Text shown = shownText(text);
+    shown.erase(shown.find_last_not_of(U' ') + 1);
+    return shown;
+}
+
 bool isAscii(std::string_view bytes)
 {
     unsigned char seen = 0;

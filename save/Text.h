@@ -13,6 +13,10 @@ using Text = std::u32string;
 // The part of a text before its first NUL character (the whole text if there is none).
 Text shownText(const Text &text);
 
+// A field's text without what fills its width: cut at its first NUL, and without the blanks at
+// its end, with which some saves pad their fields instead.
+Text unpaddedText(const Text &text);
+
 // The characters of an 8-bit code page, one for each byte value.
 using CodePageTable = std::array<char32_t, 256>;
 

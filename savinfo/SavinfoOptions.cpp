@@ -23,6 +23,8 @@ SavinfoOptions SavinfoOptions::parse(const std::vector<std::filesystem::path> &a
             optionsEnded = true;
         } else if (argument == "--help" || argument == "-h") {
             options.m_help = true;
+        } else if (argument == "--version") {
+            options.m_version = true;
         } else if (argument == "--json") {
             options.m_json = true;
         } else if (argument == "--maps") {
@@ -36,7 +38,7 @@ SavinfoOptions SavinfoOptions::parse(const std::vector<std::filesystem::path> &a
             return options;
         }
     }
-    if (!options.m_help && options.m_saveFiles.empty())
+    if (!options.m_help && !options.m_version && options.m_saveFiles.empty())
         options.m_error = "keine Spielstand-Datei angegeben";
     return options;
 }
@@ -44,4 +46,28 @@ SavinfoOptions SavinfoOptions::parse(const std::vector<std::filesystem::path> &a
 std::string SavinfoOptions::usage()
 {
     return "Aufruf: grevmir-savinfo [--json] [--maps DATEI] [--] SPIELSTAND...";
+}
+
+std::string SavinfoOptions::helpText()
+{
+    return usage() + "\n"
+                     "       grevmir-savinfo --help | --version\n"
+                     "Zeigt, was jeder genannte Spielstand enthält, wie das Fenster des "
+                     "Programms.\n"
+                     "\n"
+                     "  --json        als JSON (Format 2) statt als Text\n"
+                     "  --maps DATEI  die Kartentabelle DATEI statt Maps.txt aus dem Ordner des "
+                     "Programms\n"
+                     "  --            alles Folgende sind Spielstände, auch was mit - "
+                     "beginnt\n"
+                     "  -h, --help    diese Hilfe zeigen\n"
+                     "  --version     Name und Version des Programms zeigen\n"
+                     "\n"
+                     "Rückgabewert: 0, wenn jeder Spielstand gelesen wurde, 1, wenn einer nicht\n"
+                     "gelesen werden konnte, 2 bei falschem Aufruf.\n";
+}
+
+std::string SavinfoOptions::versionText()
+{
+    return "grevmir-savinfo " GREVMIR_VERSION;
 }

@@ -1,7 +1,10 @@
 #include "SummaryPrinter.h"
 
 #include <cstdio>
+#include <string>
+#include <variant>
 
+using grevmir::SummaryPlayer;
 using grevmir::Text;
 
 namespace {
@@ -23,6 +26,7 @@ std::string terminalText(const Text &text)
     return grevmir::toUtf8(visible);
 }
 
+// The text between quotes, escaped.
 std::string jsonString(const Text &text)
 {
     std::string out = "\"";
@@ -31,7 +35,7 @@ std::string jsonString(const Text &text)
         out += grevmir::toUtf8(run);
         run.clear();
     };
-    for (char32_t c : grevmir::shownText(text)) {
+    for (char32_t c : text) {
         if (c == U'"' || c == U'\\') {
             flush();
             out += '\\';
@@ -52,6 +56,22 @@ std::string jsonString(const Text &text)
     return out;
 }
 
+// A text of the summary as plain data: a field's padding is no part of it.
+std::string jsonData(const Text &text)
+{
+    return jsonString(grevmir::unpaddedText(text));
+}
+
+std::string jsonPlayer(const SummaryPlayer &player)
+{
+    return "{\"slot\": " + std::to_string(player.slot) + ", \"name\": " + jsonData(player.name) +
+           "}";
+}
+
+// The JSON output is one object: its format, then a line for each save. Format 2 gives plain
+// data: numbers as numbers, a missing value as null, texts without their padding.
+const std::string JsonStart = "{\"format\": 2, \"saves\": [";
+
 } // namespace
 
 SummaryPrinter::SummaryPrinter(std::ostream &out, Format format) : m_out(out), m_format(format) {}
@@ -61,30 +81,17 @@ void SummaryPrinter::printSummary(const Text &file, const grevmir::SaveSummary &
     beginEntry();
     if (m_format == Format::Text) {
         textLine("Datei: ", file);
-        textLine("Beschreibung: ", summary.descriptionText);
-        textLine("Karte: ", summary.mapText);
-        // The round text brings its own leading blank.
-        textLine("Runde:", summary.roundText);
-        textLine("Zuletzt gezogen: ", summary.lastMoverText);
-        m_out << "Mitspieler:\n";
-        for (const Text &line : summary.playerLines)
-            textLine("  ", line);
+        for (const grevmir::SummaryField &field : summary.fields())
+            textField(field);
         return;
     }
     m_out << "  {";
     jsonField("file", file);
-    m_out << ", ";
-    jsonField("description", summary.descriptionText);
-    m_out << ", ";
-    jsonField("map", summary.mapText);
-    m_out << ", ";
-    jsonField("round", summary.roundText);
-    m_out << ", ";
-    jsonField("lastMover", summary.lastMoverText);
-    m_out << ", \"players\": [";
-    for (std::size_t i = 0; i < summary.playerLines.size(); ++i)
-        m_out << (i == 0 ? "" : ", ") << jsonString(summary.playerLines[i]);
-    m_out << "]}";
+    for (const grevmir::SummaryField &field : summary.fields()) {
+        m_out << ", \"" << field.key << "\": ";
+        jsonValue(field.value);
+    }
+    m_out << "}";
 }
 
 void SummaryPrinter::printFailure(const Text &file, const Text &message)
@@ -105,7 +112,7 @@ void SummaryPrinter::printFailure(const Text &file, const Text &message)
 void SummaryPrinter::finish()
 {
     if (m_format == Format::Json)
-        m_out << (m_entries == 0 ? "[]\n" : "\n]\n");
+        m_out << (m_entries == 0 ? JsonStart + "]}\n" : "\n]}\n");
     m_out.flush();
 }
 
@@ -114,16 +121,56 @@ void SummaryPrinter::beginEntry()
     if (m_format == Format::Text)
         m_out << (m_entries == 0 ? "" : "\n");
     else
-        m_out << (m_entries == 0 ? "[\n" : ",\n");
+        m_out << (m_entries == 0 ? JsonStart + "\n" : ",\n");
     ++m_entries;
 }
 
-void SummaryPrinter::textLine(const char *label, const Text &text)
+void SummaryPrinter::textLine(const std::string &label, const Text &text)
 {
     m_out << label << terminalText(text) << '\n';
 }
 
+// "Label: value", or for a list the label alone and an indented line for each entry.
+void SummaryPrinter::textField(const grevmir::SummaryField &field)
+{
+    const std::string label = grevmir::toUtf8(Text(field.label)) + ":";
+    std::visit(
+        grevmir::Overloaded{
+            [&](const Text &text) { textLine(label + " ", text); },
+            [&](const grevmir::SummaryMap &map) { textLine(label + " ", map.text()); },
+            [&](unsigned number) { m_out << label << ' ' << std::to_string(number) << '\n'; },
+            [&](const std::optional<SummaryPlayer> &player) {
+                textLine(label + " ", player ? player->name : Text());
+            },
+            [&](const std::vector<SummaryPlayer> &players) {
+                m_out << label << '\n';
+                for (const SummaryPlayer &player : players)
+                    textLine("  " + std::to_string(player.slot) + ". ", player.name);
+            }},
+        field.value);
+}
+
+void SummaryPrinter::jsonValue(const grevmir::SummaryValue &value)
+{
+    std::visit(grevmir::Overloaded{[&](const Text &text) { m_out << jsonData(text); },
+                                   [&](const grevmir::SummaryMap &map) {
+                                       m_out << "{\"id\": " << jsonData(map.id) << ", \"name\": "
+                                             << (map.name ? jsonData(*map.name) : "null") << '}';
+                                   },
+                                   [&](unsigned number) { m_out << std::to_string(number); },
+                                   [&](const std::optional<SummaryPlayer> &player) {
+                                       m_out << (player ? std::to_string(player->slot) : "null");
+                                   },
+                                   [&](const std::vector<SummaryPlayer> &players) {
+                                       m_out << '[';
+                                       for (std::size_t i = 0; i < players.size(); ++i)
+                                           m_out << (i == 0 ? "" : ", ") << jsonPlayer(players[i]);
+                                       m_out << ']';
+                                   }},
+               value);
+}
+
 void SummaryPrinter::jsonField(const char *name, const Text &text)
 {
-    m_out << '"' << name << "\": " << jsonString(text);
+    m_out << '"' << name << "\": " << jsonString(grevmir::shownText(text));
 }

@@ -5,9 +5,10 @@
 
 #include <cstddef>
 #include <ostream>
+#include <string>
 
-// Writes save summaries as UTF-8, either as readable German text blocks or as one JSON array.
-// Every text is cut at its first NUL, as the main window shows it.
+// Writes save summaries as UTF-8, either as readable German text blocks, each text cut at its
+// first NUL as the main window shows it, or as one JSON object of format 2 (see the README).
 class SummaryPrinter
 {
 public:
@@ -24,7 +25,9 @@ public:
 
 private:
     void beginEntry();
-    void textLine(const char *label, const grevmir::Text &text);
+    void textLine(const std::string &label, const grevmir::Text &text);
+    void textField(const grevmir::SummaryField &field);
+    void jsonValue(const grevmir::SummaryValue &value);
     void jsonField(const char *name, const grevmir::Text &text);
 
     std::ostream &m_out;

@@ -76,9 +76,10 @@ int main(int argc, char **argv)
                   << SavinfoOptions::usage() << '\n';
         return 2;
     }
-    if (options.help()) {
-        std::cout << SavinfoOptions::usage() << '\n';
-        return 0;
+    if (options.help() || options.version()) {
+        std::cout << (options.help() ? SavinfoOptions::helpText()
+                                     : SavinfoOptions::versionText() + '\n');
+        return flushed(std::cout) ? 0 : 1;
     }
 
     grevmir::MapTable table;

@@ -29,9 +29,11 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <tuple>
+#include <variant>
 
 namespace {
 
@@ -49,9 +51,90 @@ QRect twips(int left, int top, int width, int height)
     return QRect(left / 15, top / 15, width / 15, height / 15);
 }
 
+struct Twips
+{
+    int left, top, width, height;
+};
+
+QRect twips(const Twips &box)
+{
+    return twips(box.left, box.top, box.width, box.height);
+}
+
+// Where each field of the summary shows: its label, its control and the control's tab index
+// (arrangeTabOrder holds those of the other controls).
+struct SummaryPlace
+{
+    std::string_view key;
+    const char *labelName;
+    Twips label;
+    const char *controlName;
+    Twips control;
+    int tabIndex;
+};
+
+const SummaryPlace SummaryPlaces[] = {
+    {"description", "Label2", {3960, 840, 1455, 375}, "txtSpiel", {5640, 840, 3015, 435}, 4},
+    {"map", "Label7", {3960, 1440, 1455, 375}, "txtKarte", {5640, 1440, 3015, 435}, 11},
+    {"players", "Label3", {3960, 2040, 1455, 375}, "lstSpieler", {5640, 2040, 3015, 1320}, 2},
+    {"lastMover", "Label5", {3960, 3600, 1575, 375}, "txtLast", {5640, 3600, 3015, 435}, 6},
+    {"round", "Label4", {3960, 4200, 1455, 375}, "txtRunde", {5640, 4200, 495, 435}, 5},
+};
+
+// The field the zip dialog proposes its archive's name from.
+const std::string_view DescriptionKey = "description";
+
+const SummaryPlace &placeOf(std::string_view key)
+{
+    for (const SummaryPlace &place : SummaryPlaces) {
+        if (place.key == key)
+            return place;
+    }
+    qFatal("The main window has no place for the summary field %.*s", static_cast<int>(key.size()),
+           key.data());
+    std::abort();
+}
+
 QString shown(const grevmir::Text &text)
 {
     return QString::fromStdU32String(grevmir::shownText(text));
+}
+
+// A field's value as the window shows it: one line, or one for each entry of a list. A number
+// stands behind one blank and a player behind the slot's number, as the window has always shown
+// the round and the players.
+QStringList shownLines(const grevmir::SummaryValue &value)
+{
+    using grevmir::SummaryPlayer;
+    return std::visit(
+        grevmir::Overloaded{
+            [](const grevmir::Text &text) { return QStringList{shown(text)}; },
+            [](const grevmir::SummaryMap &map) { return QStringList{shown(map.text())}; },
+            [](unsigned number) { return QStringList{QStringLiteral(" %1").arg(number)}; },
+            [](const std::optional<SummaryPlayer> &player) {
+                return QStringList{player ? shown(player->name) : QString()};
+            },
+            [](const std::vector<SummaryPlayer> &players) {
+                QStringList lines;
+                for (const SummaryPlayer &player : players)
+                    lines.append(QStringLiteral("%1. ").arg(player.slot) + shown(player.name));
+                return lines;
+            }},
+        value);
+}
+
+// A list holds at most one line for each player slot; all of them must show without scrolling.
+void fitListFont(QListWidget *list)
+{
+    const int rows = static_cast<int>(grevmir::SaveRecord::PlayerCount);
+    const int room = list->contentsRect().height();
+    list->addItem(QStringLiteral("1. Probe"));
+    for (qreal size = TextPointSize; size > 4.0; size -= 0.25) {
+        list->setFont(Look::fittedFont(QString(), list->size(), size));
+        if (rows * list->sizeHintForRow(0) <= room)
+            break;
+    }
+    list->clear();
 }
 
 } // namespace
@@ -96,7 +179,7 @@ std::filesystem::path MainWindow::selectedFile() const
 
 QString MainWindow::descriptionText() const
 {
-    return m_txtSpiel->text();
+    return summaryControl(DescriptionKey).field->text();
 }
 
 void MainWindow::refreshFileList()
@@ -107,11 +190,12 @@ void MainWindow::refreshFileList()
 void MainWindow::clearSummary()
 {
     m_shownSave = {};
-    m_txtSpiel->clear();
-    m_txtKarte->clear();
-    m_txtRunde->clear();
-    m_txtLast->clear();
-    m_lstSpieler->clear();
+    for (const SummaryControl &control : m_summary) {
+        if (control.list)
+            control.list->clear();
+        else
+            control.field->clear();
+    }
 }
 
 QString MainWindow::folderListFolder() const
@@ -209,38 +293,39 @@ void MainWindow::createFileLists()
 
 void MainWindow::createSummary()
 {
-    m_label2 = Look::createLabel(this, QStringLiteral("Label2"), QStringLiteral("Beschreibung:"),
-                                 twips(3960, 840, 1455, 375), TextPointSize);
-    m_txtSpiel = Look::createField(this, QStringLiteral("txtSpiel"), m_label2, true,
-                                   twips(5640, 840, 3015, 435), TextPointSize);
+    QList<QWidget *> labels = {m_lblDatei};
+    for (const grevmir::SummaryField &field : grevmir::SaveSummary().fields()) {
+        const SummaryPlace &place = placeOf(field.key);
+        SummaryControl control{field.key};
+        const QString caption =
+            QString::fromUcs4(field.label.data(), static_cast<qsizetype>(field.label.size())) +
+            QLatin1Char(':');
+        control.label = Look::createLabel(this, QString::fromLatin1(place.labelName), caption,
+                                          twips(place.label), TextPointSize);
+        const QString name = QString::fromLatin1(place.controlName);
+        if (std::holds_alternative<std::vector<grevmir::SummaryPlayer>>(field.value))
+            control.list = createSummaryList(name, control.label, twips(place.control));
+        else
+            control.field = Look::createField(this, name, control.label, true, twips(place.control),
+                                              TextPointSize);
+        labels.append(control.label);
+        m_summary.push_back(control);
+    }
+    Look::useSmallestFont(labels);
+}
 
-    m_label7 = Look::createLabel(this, QStringLiteral("Label7"), QStringLiteral("Karte:"),
-                                 twips(3960, 1440, 1455, 375), TextPointSize);
-    m_txtKarte = Look::createField(this, QStringLiteral("txtKarte"), m_label7, true,
-                                   twips(5640, 1440, 3015, 435), TextPointSize);
-
-    m_label3 = Look::createLabel(this, QStringLiteral("Label3"), QStringLiteral("Mitspieler:"),
-                                 twips(3960, 2040, 1455, 375), TextPointSize);
-    m_lstSpieler = new QListWidget(this);
-    m_lstSpieler->setObjectName(QStringLiteral("lstSpieler"));
-    m_lstSpieler->setGeometry(twips(5640, 2040, 3015, 1320));
-    m_lstSpieler->setUniformItemSizes(true);
-    Look::styleField(m_lstSpieler);
-    m_lstSpieler->setAccessibleName(Look::shownCaption(m_label3->text()));
-    m_label3->setBuddy(m_lstSpieler);
-    fitPlayerListFont();
-
-    m_label5 = Look::createLabel(this, QStringLiteral("Label5"), QStringLiteral("Zuletzt gezogen:"),
-                                 twips(3960, 3600, 1575, 375), TextPointSize);
-    m_txtLast = Look::createField(this, QStringLiteral("txtLast"), m_label5, true,
-                                  twips(5640, 3600, 3015, 435), TextPointSize);
-
-    m_label4 = Look::createLabel(this, QStringLiteral("Label4"), QStringLiteral("Runde:"),
-                                 twips(3960, 4200, 1455, 375), TextPointSize);
-    m_txtRunde = Look::createField(this, QStringLiteral("txtRunde"), m_label4, true,
-                                   twips(5640, 4200, 495, 435), TextPointSize);
-
-    Look::useSmallestFont({m_lblDatei, m_label2, m_label7, m_label3, m_label5, m_label4});
+QListWidget *MainWindow::createSummaryList(const QString &objectName, QLabel *label,
+                                           const QRect &geometry)
+{
+    auto *list = new QListWidget(this);
+    list->setObjectName(objectName);
+    list->setGeometry(geometry);
+    list->setUniformItemSizes(true);
+    Look::styleField(list);
+    list->setAccessibleName(Look::shownCaption(label->text()));
+    label->setBuddy(list);
+    fitListFont(list);
+    return list;
 }
 
 void MainWindow::createButtons()
@@ -269,11 +354,22 @@ void MainWindow::createVersionLabel()
 
 void MainWindow::arrangeTabOrder()
 {
-    const QList<QWidget *> order = {m_file1,     m_dir1,     m_lstSpieler, m_drive1,
-                                    m_txtSpiel,  m_txtRunde, m_txtLast,    m_cmdDelete,
-                                    m_cmdRename, m_cmdZip,   m_cmdEnde,    m_txtKarte};
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order.at(i - 1), order.at(i));
+    // The controls that take the focus, by their tab index.
+    std::map<int, QWidget *> order = {{0, m_file1},     {1, m_dir1},      {3, m_drive1},
+                                      {7, m_cmdDelete}, {8, m_cmdRename}, {9, m_cmdZip},
+                                      {10, m_cmdEnde}};
+    for (const SummaryControl &control : m_summary) {
+        QWidget *widget = control.list ? static_cast<QWidget *>(control.list) : control.field;
+        [[maybe_unused]] const bool added =
+            order.emplace(placeOf(control.key).tabIndex, widget).second;
+        Q_ASSERT(added);
+    }
+    QWidget *previous = nullptr;
+    for (const auto &[index, widget] : order) {
+        if (previous)
+            setTabOrder(previous, widget);
+        previous = widget;
+    }
 }
 
 void MainWindow::connectHandlers()
@@ -288,20 +384,6 @@ void MainWindow::connectHandlers()
     connect(m_cmdDelete, &QPushButton::clicked, this, &MainWindow::onDeleteClick);
     connect(m_cmdRename, &QPushButton::clicked, this, &MainWindow::onRenameClick);
     connect(m_cmdEnde, &QPushButton::clicked, this, &MainWindow::onEndeClick);
-}
-
-void MainWindow::fitPlayerListFont()
-{
-    // All four players must show without scrolling.
-    const int rows = static_cast<int>(grevmir::SaveRecord::PlayerCount);
-    const int room = m_lstSpieler->contentsRect().height();
-    m_lstSpieler->addItem(QStringLiteral("1. Probe"));
-    for (qreal size = TextPointSize; size > 4.0; size -= 0.25) {
-        m_lstSpieler->setFont(Look::fittedFont(QString(), m_lstSpieler->size(), size));
-        if (rows * m_lstSpieler->sizeHintForRow(0) <= room)
-            break;
-    }
-    m_lstSpieler->clear();
 }
 
 void MainWindow::onDrive1Change()
@@ -336,6 +418,14 @@ MainWindow::ShownSave MainWindow::stampOf(const std::filesystem::path &path)
     stamp.written = std::filesystem::last_write_time(path, ignored);
     stamp.size = std::filesystem::file_size(path, ignored);
     return stamp;
+}
+
+const MainWindow::SummaryControl &MainWindow::summaryControl(std::string_view key) const
+{
+    const auto control = std::find_if(m_summary.begin(), m_summary.end(),
+                                      [key](const SummaryControl &c) { return c.key == key; });
+    Q_ASSERT(control != m_summary.end());
+    return *control;
 }
 
 std::filesystem::path MainWindow::selectedSavePath() const
@@ -385,16 +475,17 @@ void MainWindow::onFile1Click()
         return;
     }
     const grevmir::SaveSummary summary = grevmir::buildSaveSummary(result.record, table);
-    for (const auto &[field, text] :
-         {std::pair{m_txtSpiel, &summary.descriptionText}, std::pair{m_txtKarte, &summary.mapText},
-          std::pair{m_txtRunde, &summary.roundText},
-          std::pair{m_txtLast, &summary.lastMoverText}}) {
-        field->setText(shown(*text));
-        // A long text shows from its start, not its end.
-        field->setCursorPosition(0);
+    for (const grevmir::SummaryField &field : summary.fields()) {
+        const SummaryControl &control = summaryControl(field.key);
+        const QStringList lines = shownLines(field.value);
+        if (control.list) {
+            control.list->addItems(lines);
+        } else {
+            control.field->setText(lines.value(0));
+            // A long text shows from its start, not its end.
+            control.field->setCursorPosition(0);
+        }
     }
-    for (const grevmir::Text &line : summary.playerLines)
-        m_lstSpieler->addItem(shown(line));
     m_shownSave = stamp;
     watchShownFolder();
 }
@@ -408,7 +499,7 @@ void MainWindow::onZipClick()
         m_zipDialog = new ZipDialog(*this, m_programFolder, this);
         connect(m_zipDialog, &ZipDialog::archiverFailed, this, &MainWindow::onArchiverFailed);
     }
-    m_zipDialog->openFor(name, m_txtSpiel->text(), m_file1->selectedFile());
+    m_zipDialog->openFor(name, descriptionText(), m_file1->selectedFile());
 }
 
 void MainWindow::onDeleteClick()

@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
+#include <vector>
 
 class DriveList;
 class FileList;
@@ -63,7 +65,7 @@ private:
     void createVersionLabel();
     void arrangeTabOrder();
     void connectHandlers();
-    void fitPlayerListFont();
+    QListWidget *createSummaryList(const QString &objectName, QLabel *label, const QRect &geometry);
 
     void onDrive1Change();
     void onDir1Change();
@@ -87,16 +89,17 @@ private:
     FileList *m_file1 = nullptr;
     FolderList *m_dir1 = nullptr;
     DriveList *m_drive1 = nullptr;
-    QLabel *m_label2 = nullptr;
-    QLineEdit *m_txtSpiel = nullptr;
-    QLabel *m_label7 = nullptr;
-    QLineEdit *m_txtKarte = nullptr;
-    QLabel *m_label3 = nullptr;
-    QListWidget *m_lstSpieler = nullptr;
-    QLabel *m_label5 = nullptr;
-    QLineEdit *m_txtLast = nullptr;
-    QLabel *m_label4 = nullptr;
-    QLineEdit *m_txtRunde = nullptr;
+    // A label and a control for each field of the summary, in the summary's order: a list for
+    // a list of values, else a read-only field.
+    struct SummaryControl
+    {
+        std::string_view key;
+        QLabel *label = nullptr;
+        QLineEdit *field = nullptr;
+        QListWidget *list = nullptr;
+    };
+    std::vector<SummaryControl> m_summary;
+    const SummaryControl &summaryControl(std::string_view key) const;
     QPushButton *m_cmdZip = nullptr;
     QPushButton *m_cmdDelete = nullptr;
     QPushButton *m_cmdRename = nullptr;

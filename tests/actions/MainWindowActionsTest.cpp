@@ -109,9 +109,7 @@ void MainWindowActionsTest::verifySummaryShown() const
 
 void MainWindowActionsTest::verifySummaryEmpty() const
 {
-    for (const char *name : {"txtSpiel", "txtKarte", "txtRunde", "txtLast"})
-        QVERIFY2(child<QLineEdit>(name)->text().isEmpty(), name);
-    QCOMPARE(child<QListWidget>("lstSpieler")->count(), 0);
+    QCOMPARE(m_harness->summary(), WindowHarness::emptySummary());
 }
 
 void MainWindowActionsTest::backToMainWindow()

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+#include <variant>
 
 using namespace grevmir;
 
@@ -43,15 +44,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const MapTable table = parseMapTable(bytes.substr(SaveRecord::MinimumSize));
     const SaveSummary summary = buildSaveSummary(record, table);
-    check(summary.descriptionText == record.description);
-    check(summary.roundText.size() >= 2 && summary.roundText[0] == U' ');
-    check(summary.playerLines.size() <= SaveRecord::PlayerCount);
-    check(record.lastMover < SaveRecord::PlayerCount || summary.lastMoverText.empty());
-    // What the tool prints: every text cut at its NUL and encoded.
-    for (const Text *text :
-         {&summary.descriptionText, &summary.mapText, &summary.roundText, &summary.lastMoverText})
-        (void)toUtf8(shownText(*text));
-    for (const Text &line : summary.playerLines)
-        (void)toUtf8(shownText(line));
+    check(summary.description == record.description);
+    check(summary.map.id == record.mapId);
+    check(summary.players.size() <= SaveRecord::PlayerCount);
+    check(record.lastMover < SaveRecord::PlayerCount || !summary.lastMover);
+    // What the window and the tool show: every text cut at its NUL and encoded.
+    const auto show = [](const Text &text) { (void)toUtf8(shownText(text)); };
+    for (const SummaryField &field : summary.fields()) {
+        std::visit(Overloaded{[&](const Text &text) { show(text); },
+                              [&](const SummaryMap &map) { show(map.text()); },
+                              [&](unsigned number) { check(number <= 255); },
+                              [&](const std::optional<SummaryPlayer> &player) {
+                                  check(!player || (player->slot >= 1 && player->slot <= 4));
+                                  if (player)
+                                      show(player->name);
+                              },
+                              [&](const std::vector<SummaryPlayer> &players) {
+                                  for (const SummaryPlayer &player : players) {
+                                      check(player.slot >= 1 && player.slot <= 4);
+                                      check(!shownText(player.name).empty());
+                                  }
+                              }},
+                   field.value);
+    }
     return 0;
 }

@@ -2,13 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 using namespace std::string_literals;
 using grevmir::MapTable;
 using grevmir::SaveRecord;
+using grevmir::SummaryPlayer;
 using grevmir::Text;
+
+namespace grevmir {
+
+void PrintTo(const SummaryPlayer &player, std::ostream *os)
+{
+    *os << "{slot " << player.slot << ", " << testing::PrintToString(player.name) << '}';
+}
+
+} // namespace grevmir
 
 namespace {
 
@@ -41,14 +52,15 @@ const MapTable &sampleTable()
 TEST(SaveSummaryTest, DescriptionKeepsItsFullWidth)
 {
     const auto summary = grevmir::buildSaveSummary(sampleRecord(), sampleTable());
-    EXPECT_EQ(summary.descriptionText, sampleRecord().description);
-    EXPECT_EQ(summary.descriptionText.size(), 50u);
+    EXPECT_EQ(summary.description, sampleRecord().description);
+    EXPECT_EQ(summary.description.size(), 50u);
 }
 
 struct MapCase
 {
     const char *what;
     Text mapId;
+    std::optional<Text> mapName;
     Text mapText;
     Text shown;
 };
@@ -67,57 +79,48 @@ TEST_P(MapTextTest, NamesTheMapOrMarksItUnknown)
     SaveRecord record = sampleRecord();
     record.mapId = GetParam().mapId;
     const auto summary = grevmir::buildSaveSummary(record, sampleTable());
-    EXPECT_EQ(summary.mapText, GetParam().mapText);
-    EXPECT_EQ(grevmir::shownText(summary.mapText), GetParam().shown);
+    EXPECT_EQ(summary.map.id, GetParam().mapId);
+    EXPECT_EQ(summary.map.name, GetParam().mapName);
+    EXPECT_EQ(summary.map.text(), GetParam().mapText);
+    EXPECT_EQ(grevmir::shownText(summary.map.text()), GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MapTextTest,
-    testing::Values(
-        MapCase{"listed id gives the name only", U"ABCDEF", U"Insel", U"Insel"},
-        MapCase{"unlisted id gets the suffix", U"XYZXYZ", U"XYZXYZ (unbekannt)",
-                U"XYZXYZ (unbekannt)"},
-        MapCase{"listed id with an empty name", U"LEERNM", U"", U""},
-        MapCase{"suffix hides behind NULs", U"ABC\0\0\0"s, U"ABC\0\0\0 (unbekannt)"s, U"ABC"},
-        MapCase{"letter case counts", U"abcdef", U"abcdef (unbekannt)", U"abcdef (unbekannt)"}));
+    testing::Values(MapCase{"listed id gives the name only", U"ABCDEF", U"Insel", U"Insel",
+                            U"Insel"},
+                    MapCase{"unlisted id gets the suffix", U"XYZXYZ", std::nullopt,
+                            U"XYZXYZ (unbekannt)", U"XYZXYZ (unbekannt)"},
+                    MapCase{"listed id with an empty name", U"LEERNM", U"", U"", U""},
+                    MapCase{"suffix hides behind NULs", U"ABC\0\0\0"s, std::nullopt,
+                            U"ABC\0\0\0 (unbekannt)"s, U"ABC"},
+                    MapCase{"letter case counts", U"abcdef", std::nullopt, U"abcdef (unbekannt)",
+                            U"abcdef (unbekannt)"}));
 
 TEST(MapTextTest, EmptyTableMarksEveryMapUnknown)
 {
     const auto summary = grevmir::buildSaveSummary(sampleRecord(), MapTable{});
-    EXPECT_EQ(summary.mapText, U"ABCDEF (unbekannt)");
+    EXPECT_EQ(summary.map.name, std::nullopt);
+    EXPECT_EQ(summary.map.text(), U"ABCDEF (unbekannt)");
 }
 
-struct RoundCase
-{
-    unsigned round;
-    Text text;
-};
-
-void PrintTo(const RoundCase &c, std::ostream *os)
-{
-    *os << "round " << c.round;
-}
-
-class RoundTextTest : public testing::TestWithParam<RoundCase>
+class RoundTest : public testing::TestWithParam<unsigned>
 {
 };
 
-TEST_P(RoundTextTest, IsABlankAndTheDigits)
+TEST_P(RoundTest, IsTheSavesNumber)
 {
     SaveRecord record = sampleRecord();
-    record.round = static_cast<std::uint8_t>(GetParam().round);
-    EXPECT_EQ(grevmir::buildSaveSummary(record, sampleTable()).roundText, GetParam().text);
+    record.round = static_cast<std::uint8_t>(GetParam());
+    EXPECT_EQ(grevmir::buildSaveSummary(record, sampleTable()).round, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, RoundTextTest,
-                         testing::Values(RoundCase{0, U" 0"}, RoundCase{7, U" 7"},
-                                         RoundCase{12, U" 12"}, RoundCase{100, U" 100"},
-                                         RoundCase{255, U" 255"}));
+INSTANTIATE_TEST_SUITE_P(Values, RoundTest, testing::Values(0u, 7u, 12u, 100u, 255u));
 
 struct LastMoverCase
 {
     unsigned lastMover;
-    Text text;
+    std::optional<SummaryPlayer> player;
 };
 
 void PrintTo(const LastMoverCase &c, std::ostream *os)
@@ -134,15 +137,18 @@ TEST_P(LastMoverTest, NamesTheSlotAndKeepsThePlayerList)
     SaveRecord record = sampleRecord();
     record.lastMover = static_cast<std::uint8_t>(GetParam().lastMover);
     const auto summary = grevmir::buildSaveSummary(record, sampleTable());
-    EXPECT_EQ(summary.lastMoverText, GetParam().text);
-    EXPECT_EQ(summary.playerLines.size(), 4u);
+    EXPECT_EQ(summary.lastMover, GetParam().player);
+    EXPECT_EQ(summary.players.size(), 4u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Slots, LastMoverTest,
-    testing::Values(LastMoverCase{0, padded(U"Anna", 20)}, LastMoverCase{1, padded(U"Bernd", 20)},
-                    LastMoverCase{2, padded(U"Clara", 20)}, LastMoverCase{3, padded(U"Dora", 20)},
-                    LastMoverCase{4, U""}, LastMoverCase{5, U""}, LastMoverCase{255, U""}));
+INSTANTIATE_TEST_SUITE_P(Slots, LastMoverTest,
+                         testing::Values(LastMoverCase{0, SummaryPlayer{1, padded(U"Anna", 20)}},
+                                         LastMoverCase{1, SummaryPlayer{2, padded(U"Bernd", 20)}},
+                                         LastMoverCase{2, SummaryPlayer{3, padded(U"Clara", 20)}},
+                                         LastMoverCase{3, SummaryPlayer{4, padded(U"Dora", 20)}},
+                                         LastMoverCase{4, std::nullopt},
+                                         LastMoverCase{5, std::nullopt},
+                                         LastMoverCase{255, std::nullopt}));
 
 TEST(LastMoverTest, NamesAnEmptySlotAsItIs)
 {
@@ -150,15 +156,15 @@ TEST(LastMoverTest, NamesAnEmptySlotAsItIs)
     record.playerNames[1] = Text(20, U'\0');
     record.lastMover = 1;
     const auto summary = grevmir::buildSaveSummary(record, sampleTable());
-    EXPECT_EQ(summary.lastMoverText, Text(20, U'\0'));
-    EXPECT_EQ(grevmir::shownText(summary.lastMoverText), U"");
+    EXPECT_EQ(summary.lastMover, (SummaryPlayer{2, Text(20, U'\0')}));
+    EXPECT_EQ(summary.players.size(), 3u);
 }
 
 struct PlayersCase
 {
     const char *what;
     std::array<Text, 4> names;
-    std::vector<Text> lines;
+    std::vector<SummaryPlayer> players;
 };
 
 void PrintTo(const PlayersCase &c, std::ostream *os)
@@ -166,40 +172,69 @@ void PrintTo(const PlayersCase &c, std::ostream *os)
     *os << c.what;
 }
 
-class PlayerLinesTest : public testing::TestWithParam<PlayersCase>
+class PlayersTest : public testing::TestWithParam<PlayersCase>
 {
 };
 
-TEST_P(PlayerLinesTest, ListsNamedSlotsWithTheirNumbers)
+TEST_P(PlayersTest, ListsNamedSlotsWithTheirNumbers)
 {
     SaveRecord record = sampleRecord();
     record.playerNames = GetParam().names;
-    EXPECT_EQ(grevmir::buildSaveSummary(record, sampleTable()).playerLines, GetParam().lines);
+    EXPECT_EQ(grevmir::buildSaveSummary(record, sampleTable()).players, GetParam().players);
 }
 
 const Text empty20(20, U'\0');
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, PlayerLinesTest,
+    Cases, PlayersTest,
     testing::Values(
         PlayersCase{
             "all four",
             {padded(U"Anna", 20), padded(U"Bernd", 20), padded(U"Clara", 20), padded(U"Dora", 20)},
-            {U"1. " + padded(U"Anna", 20), U"2. " + padded(U"Bernd", 20),
-             U"3. " + padded(U"Clara", 20), U"4. " + padded(U"Dora", 20)}},
-        PlayersCase{"empty slot keeps the numbers of the others",
-                    {padded(U"Anna", 20), padded(U"Bernd", 20), empty20, padded(U"Dora", 20)},
-                    {U"1. " + padded(U"Anna", 20), U"2. " + padded(U"Bernd", 20),
-                     U"4. " + padded(U"Dora", 20)}},
+            {{1, padded(U"Anna", 20)},
+             {2, padded(U"Bernd", 20)},
+             {3, padded(U"Clara", 20)},
+             {4, padded(U"Dora", 20)}}},
+        PlayersCase{
+            "empty slot keeps the numbers of the others",
+            {padded(U"Anna", 20), padded(U"Bernd", 20), empty20, padded(U"Dora", 20)},
+            {{1, padded(U"Anna", 20)}, {2, padded(U"Bernd", 20)}, {4, padded(U"Dora", 20)}}},
         PlayersCase{"blank padding kept",
                     {U"Anna" + Text(16, U' '), empty20, empty20, empty20},
-                    {U"1. Anna" + Text(16, U' ')}},
+                    {{1, U"Anna" + Text(16, U' ')}}},
         PlayersCase{"bytes behind a leading NUL do not count",
                     {U"\0Geist"s + Text(14, U'\0'), empty20, empty20, padded(U"Dora", 20)},
-                    {U"4. " + padded(U"Dora", 20)}},
+                    {{4, padded(U"Dora", 20)}}},
         PlayersCase{"a blank name is a name",
                     {Text(20, U' '), empty20, empty20, empty20},
-                    {U"1. " + Text(20, U' ')}},
+                    {{1, Text(20, U' ')}}},
         PlayersCase{"no names", {empty20, empty20, empty20, empty20}, {}}));
+
+// The window's labels and grevmir-savinfo's text and JSON follow this list, so its order, keys
+// and labels are what the user sees.
+TEST(SummaryFieldsTest, ListEveryFieldOnceInReadingOrder)
+{
+    SaveRecord record = sampleRecord();
+    record.lastMover = 2;
+    const auto summary = grevmir::buildSaveSummary(record, sampleTable());
+    const std::vector<grevmir::SummaryField> fields = summary.fields();
+
+    std::vector<std::string_view> keys;
+    std::vector<std::u32string_view> labels;
+    for (const grevmir::SummaryField &field : fields) {
+        keys.push_back(field.key);
+        labels.push_back(field.label);
+    }
+    EXPECT_EQ(keys, (std::vector<std::string_view>{"description", "map", "round", "lastMover",
+                                                   "players"}));
+    EXPECT_EQ(labels, (std::vector<std::u32string_view>{U"Beschreibung", U"Karte", U"Runde",
+                                                        U"Zuletzt gezogen", U"Mitspieler"}));
+    ASSERT_EQ(fields.size(), 5u);
+    EXPECT_EQ(std::get<Text>(fields[0].value), summary.description);
+    EXPECT_EQ(std::get<grevmir::SummaryMap>(fields[1].value), summary.map);
+    EXPECT_EQ(std::get<unsigned>(fields[2].value), 12u);
+    EXPECT_EQ(std::get<std::optional<SummaryPlayer>>(fields[3].value), summary.lastMover);
+    EXPECT_EQ(std::get<std::vector<SummaryPlayer>>(fields[4].value), summary.players);
+}
 
 } // namespace

@@ -35,6 +35,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, ShownTextTest,
                                          ShownCase{U"Partie  "s, U"Partie  "},
                                          ShownCase{U"\0Rest"s, U""}, ShownCase{U""s, U""}));
 
+class UnpaddedTextTest : public testing::TestWithParam<ShownCase>
+{
+};
+
+TEST_P(UnpaddedTextTest, CutsAtTheFirstNulAndDropsTrailingBlanks)
+{
+    EXPECT_EQ(grevmir::unpaddedText(GetParam().full), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnpaddedTextTest,
+                         testing::Values(ShownCase{U"Test\0\0\0\0"s, U"Test"},
+                                         ShownCase{U"Partie  "s, U"Partie"},
+                                         ShownCase{U"  Fehde  \0\0"s, U"  Fehde"},
+                                         ShownCase{U"Zwei  Worte"s, U"Zwei  Worte"},
+                                         ShownCase{U"Rest \0hinter  "s, U"Rest"},
+                                         ShownCase{U"Tab\t"s, U"Tab\t"},
+                                         ShownCase{Text(20, U' '), U""}, ShownCase{U""s, U""}));
+
 TEST(Utf8Test, DecodesEveryLength)
 {
     Text out;

@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -54,7 +57,7 @@ protected:
     {
         fs::create_directories(m_folder.path() / "scratch");
         writeFile("Maps.txt", "NORDMK,Die Nordmark\r\nFRSTGR,\"Frostgrat, die Eiswand\"\r\n"
-                              "HAI,Haidemoor\r\n");
+                              "HAI,Haidemoor\r\nLEER01,\r\n");
     }
 
     fs::path writeFile(const fs::path &name, const std::string &bytes)
@@ -135,6 +138,8 @@ TEST_F(SavinfoTest, ShowsEachFieldCutAtItsFirstNul)
         {"no such slot", with([](SaveBuilder &s) { s.lastMover = 4; }), "Zuletzt gezogen: \n"},
         {"blanks kept", with([](SaveBuilder &s) { s.description = "  Fehde  "; }),
          "Beschreibung:   Fehde  \n"},
+        {"padding blanks kept", with([](SaveBuilder &s) { s.pad = ' '; }),
+         "Zuletzt gezogen: Alrik" + std::string(15, ' ') + "\n"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -162,7 +167,7 @@ TEST_F(SavinfoTest, SeparatesSavesByABlankLineInTheGivenOrder)
     EXPECT_EQ(output.out.substr(output.out.size() - 10), "  4. Dora\n");
 }
 
-TEST_F(SavinfoTest, JsonHoldsOneObjectPerSaveWithEscapedStrings)
+TEST_F(SavinfoTest, JsonIsOneObjectOfFormat2WithALineForEachSave)
 {
     SaveBuilder odd = probeSave();
     odd.description = "Sag \"Ja\" \\ Nein\x01\tEnde";
@@ -177,17 +182,88 @@ TEST_F(SavinfoTest, JsonHoldsOneObjectPerSaveWithEscapedStrings)
 
     EXPECT_EQ(output.exitCode, 1);
     EXPECT_EQ(output.out,
-              "[\n"
+              "{\"format\": 2, \"saves\": [\n"
               "  {\"file\": \"" +
                   jsonPath(good) +
                   "\", \"description\": \"Sag \\\"Ja\\\" \\\\ Nein\\u0001\\u0009Ende\", "
-                  "\"map\": \"ABCDEF (unbekannt)\", \"round\": \" 7\", \"lastMover\": \"\", "
-                  "\"players\": [\"1. J\xC3\xB6rg\", \"4. Zora\"]},\n"
+                  "\"map\": {\"id\": \"ABCDEF\", \"name\": null}, \"round\": 7, "
+                  "\"lastMover\": null, \"players\": [{\"slot\": 1, \"name\": \"J\xC3\xB6rg\"}, "
+                  "{\"slot\": 4, \"name\": \"Zora\"}]},\n"
                   "  {\"file\": \"" +
                   jsonPath(shortSave) +
                   "\", \"error\": \"Die Datei kurz.sav ist kein vollst\xC3\xA4ndiger "
                   "Spielstand.\"}\n"
-                  "]\n");
+                  "]}\n");
+}
+
+TEST_F(SavinfoTest, JsonGivesEachFieldAsPlainData)
+{
+    struct Case
+    {
+        const char *name;
+        SaveBuilder save;
+        std::string fields; // the save's object behind its "file"
+    };
+    const auto with = [](auto change) {
+        SaveBuilder save = probeSave();
+        change(save);
+        return save;
+    };
+    const std::string players = "\"players\": [{\"slot\": 1, \"name\": \"Alrik\"}, "
+                                "{\"slot\": 2, \"name\": \"Berta\"}, "
+                                "{\"slot\": 3, \"name\": \"Cuno\"}, "
+                                "{\"slot\": 4, \"name\": \"Dora\"}]";
+    const std::vector<Case> cases = {
+        {"every field filled", probeSave(),
+         "\"description\": \"Probespiel\", \"map\": {\"id\": \"NORDMK\", \"name\": \"Die "
+         "Nordmark\"}, \"round\": 12, \"lastMover\": 1, " +
+             players},
+        {"unlisted map, round 0", with([](SaveBuilder &s) {
+             s.mapId = "XYZ123";
+             s.round = 0;
+         }),
+         "\"description\": \"Probespiel\", \"map\": {\"id\": \"XYZ123\", \"name\": null}, "
+         "\"round\": 0, \"lastMover\": 1, " +
+             players},
+        {"short identifier, round 255", with([](SaveBuilder &s) {
+             s.mapId = std::string("HAI\0\0\0", 6);
+             s.round = 255;
+         }),
+         "\"description\": \"Probespiel\", \"map\": {\"id\": \"HAI\", \"name\": null}, "
+         "\"round\": 255, \"lastMover\": 1, " +
+             players},
+        {"listed with an empty name", with([](SaveBuilder &s) { s.mapId = "LEER01"; }),
+         "\"description\": \"Probespiel\", \"map\": {\"id\": \"LEER01\", \"name\": \"\"}, "
+         "\"round\": 12, \"lastMover\": 1, " +
+             players},
+        {"no such slot moved", with([](SaveBuilder &s) { s.lastMover = 4; }),
+         "\"description\": \"Probespiel\", \"map\": {\"id\": \"NORDMK\", \"name\": \"Die "
+         "Nordmark\"}, \"round\": 12, \"lastMover\": null, " +
+             players},
+        {"slots counted from 1, not by place", with([](SaveBuilder &s) {
+             s.players = {"", "", "Cuno", "Dora"};
+             s.lastMover = 1;
+         }),
+         "\"description\": \"Probespiel\", \"map\": {\"id\": \"NORDMK\", \"name\": \"Die "
+         "Nordmark\"}, \"round\": 12, \"lastMover\": 2, \"players\": [{\"slot\": 3, \"name\": "
+         "\"Cuno\"}, {\"slot\": 4, \"name\": \"Dora\"}]"},
+        {"padding blanks dropped, blanks in front kept", with([](SaveBuilder &s) {
+             s.pad = ' ';
+             s.description = "  Fehde";
+             s.mapId = "XY";
+             s.players = {"  Gunda", "", "", ""};
+         }),
+         "\"description\": \"  Fehde\", \"map\": {\"id\": \"XY\", \"name\": null}, "
+         "\"round\": 12, \"lastMover\": 1, \"players\": [{\"slot\": 1, \"name\": \"  Gunda\"}]"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = writeSave("case.sav", c.save);
+        const ProgramOutput output = run({"--json", file});
+        EXPECT_EQ(output.exitCode, 0) << output.err;
+        EXPECT_EQ(output.out, "{\"format\": 2, \"saves\": [\n  {\"file\": \"" + jsonPath(file) +
+                                  "\", " + c.fields + "}\n]}\n");
+    }
 }
 
 TEST_F(SavinfoTest, AFailedSaveIsReportedAndTheOthersStillShown)
@@ -232,6 +308,44 @@ TEST_F(SavinfoTest, HelpPrintsTheUsageAndSucceeds)
     EXPECT_EQ(output.exitCode, 0);
     EXPECT_EQ(output.out.rfind("Aufruf: grevmir-savinfo", 0), 0u) << output.out;
     EXPECT_EQ(output.err, "");
+}
+
+TEST_F(SavinfoTest, HelpNamesEveryOptionTheToolTakes)
+{
+    const fs::path save = writeSave("gut.sav", probeSave());
+    // Each option with a call that uses it; the tool takes every one of these calls.
+    const std::vector<std::pair<std::string, std::vector<fs::path>>> options = {
+        {"--json", {"--json", save}}, {"--maps", {"--maps", m_folder.path() / "Maps.txt", save}},
+        {"--", {"--", save}},         {"-h", {"-h"}},
+        {"--help", {"--help"}},       {"--version", {"--version"}},
+    };
+    const ProgramOutput help = runBare({"--help"});
+    std::set<std::string> words;
+    std::istringstream text(help.out);
+    for (std::string word; text >> word;)
+        words.insert(word.back() == ',' ? word.substr(0, word.size() - 1) : word);
+    for (const auto &[option, call] : options) {
+        SCOPED_TRACE(option);
+        EXPECT_EQ(words.count(option), 1u) << help.out;
+        const ProgramOutput output = runBare(call);
+        EXPECT_EQ(output.exitCode, 0) << output.err;
+    }
+    // A help or version call reads no save.
+    const ProgramOutput output = runBare({"--help", m_folder.path() / "fehlt.sav"});
+    EXPECT_EQ(output.exitCode, 0) << output.err;
+    EXPECT_EQ(output.out, help.out);
+}
+
+TEST_F(SavinfoTest, VersionPrintsTheNameAndTheProjectsVersion)
+{
+    for (const std::vector<fs::path> &call :
+         {std::vector<fs::path>{"--version"}, {"--version", m_folder.path() / "fehlt.sav"}}) {
+        SCOPED_TRACE(call.size());
+        const ProgramOutput output = runBare(call);
+        EXPECT_EQ(output.exitCode, 0);
+        EXPECT_EQ(output.out, "grevmir-savinfo " GREVMIR_PROJECT_VERSION "\n");
+        EXPECT_EQ(output.err, "");
+    }
 }
 
 TEST_F(SavinfoTest, DoubleDashLetsASaveNameStartWithADash)

@@ -1,5 +1,6 @@
 #include "WindowDriver.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
@@ -81,8 +82,40 @@ QStringList WindowDriver::playerLines() const
     return lines;
 }
 
+QWidget *WindowDriver::summaryControl(const grevmir::SummaryField &field) const
+{
+    const QString caption =
+        QString::fromUcs4(field.label.data(), static_cast<qsizetype>(field.label.size())) +
+        QLatin1Char(':');
+    for (const QLabel *label : m_window->findChildren<QLabel *>()) {
+        if (label->text() == caption)
+            return label->buddy();
+    }
+    return nullptr;
+}
+
 QStringList WindowDriver::summary() const
 {
-    return {fieldText("txtSpiel"), fieldText("txtKarte"), fieldText("txtRunde"),
-            fieldText("txtLast"), playerLines().join(QLatin1Char('|'))};
+    QStringList texts;
+    for (const grevmir::SummaryField &field : grevmir::SaveSummary().fields()) {
+        QWidget *control = summaryControl(field);
+        if (const auto *edit = qobject_cast<const QLineEdit *>(control)) {
+            texts.append(edit->text());
+        } else if (const auto *list = qobject_cast<const QListWidget *>(control)) {
+            QStringList lines;
+            for (int row = 0; row < list->count(); ++row)
+                lines.append(list->item(row)->text());
+            texts.append(lines.join(QLatin1Char('|')));
+        } else {
+            texts.append(QStringLiteral("<no control for %1>")
+                             .arg(QLatin1String(field.key.data(),
+                                                static_cast<qsizetype>(field.key.size()))));
+        }
+    }
+    return texts;
+}
+
+QStringList WindowDriver::emptySummary()
+{
+    return QStringList(static_cast<qsizetype>(grevmir::SaveSummary().fields().size()), QString());
 }

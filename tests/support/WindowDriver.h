@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MainWindow.h"
+#include "SaveSummary.h"
 
 #include <QString>
 #include <QStringList>
@@ -33,8 +34,13 @@ public:
 
     QString fieldText(const char *name) const;
     QStringList playerLines() const;
-    // The five summary texts, the player lines joined by '|'.
+    // The control that shows a field of the summary: the buddy of the label that names it.
+    QWidget *summaryControl(const grevmir::SummaryField &field) const;
+    // What the summary shows, a text for each of its fields in their order; a list's lines
+    // joined by '|'.
     QStringList summary() const;
+    // What summary() gives when nothing is shown.
+    static QStringList emptySummary();
 
 protected:
     void drive(MainWindow *window) { m_window = window; }

@@ -264,7 +264,7 @@ void MainWindowSummaryTest::failedReadShowsBoxAndLeavesSummaryEmpty()
         QVERIFY(harness.clickFile(name));
         QCOMPARE(catcher.texts(), QStringList{expectedText});
     }
-    QCOMPARE(harness.summary(), (QStringList{"", "", "", "", ""}));
+    QCOMPARE(harness.summary(), WindowHarness::emptySummary());
 
     // The window stays usable.
     QVERIFY(harness.clickFile(QStringLiteral("gut.sav")));
