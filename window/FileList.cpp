@@ -57,7 +57,8 @@ QStringList FileList::fileNames() const
     return m_model->stringList();
 }
 
-void FileList::showFolder(const FolderScan &scan)
+void FileList::listedOf(const FolderScan &scan, QStringList &names,
+                        std::unordered_map<int, std::filesystem::path> &foreignNames) const
 {
     QList<qsizetype> listed;
     for (qsizetype i = 0; i < scan.files.size(); ++i) {
@@ -67,15 +68,27 @@ void FileList::showFolder(const FolderScan &scan)
     std::sort(listed.begin(), listed.end(), [&scan](qsizetype a, qsizetype b) {
         return FolderScan::inListOrder(scan.files.at(a), scan.files.at(b));
     });
-    QStringList names;
     names.reserve(listed.size());
-    m_foreignNames.clear();
     for (const qsizetype i : listed) {
         if (const auto foreign = scan.foreignNames.find(i); foreign != scan.foreignNames.end())
-            m_foreignNames.emplace(static_cast<int>(names.size()), foreign->second);
+            foreignNames.emplace(static_cast<int>(names.size()), foreign->second);
         names.append(scan.files.at(i));
     }
-    m_folder = scan.folder;
+}
+
+void FileList::showFolder(const FolderScan &scan)
+{
+    QStringList names;
+    std::unordered_map<int, std::filesystem::path> foreignNames;
+    listedOf(scan, names, foreignNames);
+    showNames(scan.folder, names, std::move(foreignNames));
+}
+
+void FileList::showNames(const QString &folder, const QStringList &names,
+                         std::unordered_map<int, std::filesystem::path> foreignNames)
+{
+    m_foreignNames = std::move(foreignNames);
+    m_folder = folder;
     // Resetting the model drops the selection without raising fileClicked.
     m_model->setStringList(names);
     setCurrentIndex(QModelIndex());
@@ -90,15 +103,24 @@ void FileList::refresh()
 
 bool FileList::refreshKeepingSelection()
 {
+    return showFolderKeepingSelection(FolderScan::read(m_folder, m_extension));
+}
+
+bool FileList::showFolderKeepingSelection(const FolderScan &scan)
+{
+    QStringList names;
+    std::unordered_map<int, std::filesystem::path> foreignNames;
+    listedOf(scan, names, foreignNames);
+    if (scan.folder == m_folder && names == m_model->stringList() && foreignNames == m_foreignNames)
+        return selectionModel()->hasSelection();
     const QString shown = selectedFileName();
     const std::filesystem::path selected = selectedFile();
     const int scrolled = verticalScrollBar()->value();
-    showFolder(FolderScan::read(m_folder, m_extension));
+    showNames(scan.folder, names, std::move(foreignNames));
     verticalScrollBar()->setValue(scrolled);
     if (selected.empty())
         return false;
     // Names that show alike may differ in their bytes.
-    const QStringList names = m_model->stringList();
     int found = names.indexOf(shown);
     while (found >= 0 && fileOfRow(found) != selected)
         found = names.indexOf(shown, found + 1);

@@ -36,6 +36,9 @@ public:
     // Reads the shown folder again and selects the selected file again, without raising
     // fileClicked; false when nothing was selected or the file is gone.
     bool refreshKeepingSelection();
+    // Like refreshKeepingSelection, with what was read of the shown folder again. A list whose
+    // names stay the same is left alone, its highlight and scrolling with it.
+    bool showFolderKeepingSelection(const FolderScan &scan);
 
 signals:
     void fileClicked();
@@ -45,6 +48,12 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The matching names of scan in list order, and those that do not spell their files' names
+    // by their rows.
+    void listedOf(const FolderScan &scan, QStringList &names,
+                  std::unordered_map<int, std::filesystem::path> &foreignNames) const;
+    void showNames(const QString &folder, const QStringList &names,
+                   std::unordered_map<int, std::filesystem::path> foreignNames);
     void onSelectionChanged();
     std::filesystem::path fileOfRow(int row) const;
 

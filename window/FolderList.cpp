@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyle>
+#include <QTreeWidgetItemIterator>
 
 namespace {
 
@@ -74,6 +75,37 @@ std::error_code FolderList::open(const QString &path)
     showContents();
     emit changed();
     return {};
+}
+
+void FolderList::reread()
+{
+    QString path = m_contents.folder;
+    if (path.isEmpty())
+        return;
+    while (!QFileInfo(path).isDir() && !QDir(path).isRoot()) {
+        const QString parent = QFileInfo(path).path();
+        if (parent == path)
+            break;
+        path = parent;
+    }
+    FolderScan scan = FolderScan::read(path, m_fileSuffix);
+    const bool sameFolder = path == m_contents.folder;
+    const bool sameSubfolders = sameFolder && scan.subfolders == m_contents.subfolders;
+    m_contents = std::move(scan);
+    // Rebuilt only when its folders changed: a game writing saves leaves it as it is.
+    if (sameSubfolders)
+        return;
+    const QString highlighted =
+        sameFolder && currentItem() ? currentItem()->data(0, PathRole).toString() : QString();
+    showContents();
+    if (highlighted.isEmpty())
+        return;
+    for (QTreeWidgetItemIterator it(this); *it; ++it) {
+        if ((*it)->data(0, PathRole).toString() == highlighted) {
+            setCurrentItem(*it);
+            break;
+        }
+    }
 }
 
 void FolderList::keepFilesEndingIn(const QString &suffix)

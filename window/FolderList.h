@@ -22,6 +22,10 @@ public:
     // Opens path without any message and raises changed; on failure returns why and keeps
     // everything as it was.
     std::error_code open(const QString &path);
+    // Reads the open folder again without any message and without raising changed, keeping the
+    // highlighted folder. An open folder that is gone leaves the list on its nearest existing
+    // parent; one that cannot be read shows no subfolders, and contents() holds the error.
+    void reread();
     // Of the open folder's files, contents() keeps only those whose names end in suffix (any
     // case); all of them when it is empty.
     void keepFilesEndingIn(const QString &suffix);

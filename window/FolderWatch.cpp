@@ -1,37 +1,101 @@
 #include "FolderWatch.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QTimer>
+
 namespace {
 
 // Long enough to gather what a game writes at once, short enough to feel immediate.
 constexpr int GatherMilliseconds = 150;
+// Without watches the folder is looked at this often.
+constexpr int PollMilliseconds = 2000;
 
 } // namespace
 
-FolderWatch::FolderWatch(QObject *parent) : QObject(parent)
+FolderWatch::FolderWatch(QObject *parent)
+    : QObject(parent), m_watcher(new QFileSystemWatcher(this)), m_gather(new QTimer(this)),
+      m_poll(new QTimer(this))
 {
-    m_gather.setSingleShot(true);
-    m_gather.setInterval(GatherMilliseconds);
-    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &FolderWatch::onChange);
-    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &FolderWatch::onChange);
-    connect(&m_gather, &QTimer::timeout, this, &FolderWatch::changed);
+    m_gather->setObjectName(QStringLiteral("folderGather"));
+    m_gather->setSingleShot(true);
+    m_gather->setInterval(GatherMilliseconds);
+    m_poll->setObjectName(QStringLiteral("folderPoll"));
+    m_poll->setInterval(PollMilliseconds);
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this,
+            &FolderWatch::onDirectoryChange);
+    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &FolderWatch::onChange);
+    connect(m_gather, &QTimer::timeout, this, &FolderWatch::changed);
+    connect(m_poll, &QTimer::timeout, this, &FolderWatch::changed);
 }
 
 void FolderWatch::watch(const QString &folder, const QString &filePath)
 {
-    const QStringList watched = m_watcher.files() + m_watcher.directories();
+    unwatch();
+    m_folder = folder;
+    bool refused = !add(folder);
+    // A save gone meanwhile needs no watch: its folder tells of it.
+    if (!filePath.isEmpty() && !add(filePath) && QFileInfo::exists(filePath))
+        refused = true;
+    // The parent only tells of the folder's going, which the folder's next change tells as
+    // well; a parent that cannot be watched (one that cannot be read) is no reason to poll.
+    m_parent = QDir(folder).isRoot() ? QString() : QFileInfo(folder).path();
+    if (!m_parent.isEmpty() && !add(m_parent))
+        m_parent.clear();
+    if (refused)
+        startPolling();
+    else
+        m_poll->stop();
+}
+
+void FolderWatch::poll()
+{
+    unwatch();
+    startPolling();
+}
+
+void FolderWatch::unwatch()
+{
+    const QStringList watched = m_watcher->files() + m_watcher->directories();
     if (!watched.isEmpty())
-        m_watcher.removePaths(watched);
-    QStringList paths{folder};
-    if (!filePath.isEmpty())
-        paths.append(filePath);
-    // A path that cannot be watched (a folder gone meanwhile) is simply not followed.
-    m_watcher.addPaths(paths);
+        m_watcher->removePaths(watched);
+    m_folder.clear();
+    m_parent.clear();
+}
+
+void FolderWatch::startPolling()
+{
+    // Not restarted by every call: the looks come every two seconds however often the folder
+    // is watched anew.
+    if (!m_poll->isActive())
+        m_poll->start();
+}
+
+void FolderWatch::limitWatches(int count)
+{
+    m_limit = count;
+}
+
+bool FolderWatch::add(const QString &path)
+{
+    if (m_limit >= 0 && m_watcher->files().size() + m_watcher->directories().size() >= m_limit)
+        return false;
+    return m_watcher->addPath(path);
+}
+
+void FolderWatch::onDirectoryChange(const QString &path)
+{
+    // Of the parent's changes only the folder's own going matters.
+    if (path == m_parent && QFileInfo(m_folder).isDir())
+        return;
+    onChange();
 }
 
 void FolderWatch::onChange()
 {
     // Not restarted by later changes: a folder written to without pause still shows within the
     // interval.
-    if (!m_gather.isActive())
-        m_gather.start();
+    if (!m_gather->isActive())
+        m_gather->start();
 }

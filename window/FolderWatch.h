@@ -1,13 +1,16 @@
 #pragma once
 
-#include <QFileSystemWatcher>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 
-// Tells when the open folder's entries change or the shown save is rewritten, by another
-// program as much as by this one. A burst of changes (a game writing several files) comes as
-// one changed(), shortly after its first change.
+class QFileSystemWatcher;
+class QTimer;
+
+// Tells when the open folder's entries change, when the open folder itself goes (removed or
+// renamed) or when the shown save is rewritten, by another program as much as by this one. A
+// burst of changes (a game writing several files) comes as one changed(), shortly after its
+// first change. Where the system refuses a watch (it has no more to give), changed() comes every
+// two seconds instead, until a later watch() gets its watches.
 class FolderWatch : public QObject
 {
     Q_OBJECT
@@ -15,15 +18,31 @@ class FolderWatch : public QObject
 public:
     explicit FolderWatch(QObject *parent = nullptr);
 
-    // Watches folder and, where it is not empty, the file at filePath; replaces what was watched.
+    // Watches folder, its parent (for the folder's own removal or renaming) and, where it is not
+    // empty, the file at filePath; replaces what was watched.
     void watch(const QString &folder, const QString &filePath);
+    // Watches nothing and raises changed() every two seconds: for a folder that cannot be read,
+    // which no watch can follow.
+    void poll();
+    // Takes at most count watches from the system, as a system does that has only so many left;
+    // a negative count takes as many as the system gives. For tests of what follows when watches
+    // run out.
+    void limitWatches(int count);
 
 signals:
     void changed();
 
 private:
+    void unwatch();
+    void startPolling();
+    bool add(const QString &path);
+    void onDirectoryChange(const QString &path);
     void onChange();
 
-    QFileSystemWatcher m_watcher;
-    QTimer m_gather;
+    QFileSystemWatcher *m_watcher = nullptr;
+    QTimer *m_gather = nullptr;
+    QTimer *m_poll = nullptr;
+    QString m_folder;
+    QString m_parent;
+    int m_limit = -1;
 };

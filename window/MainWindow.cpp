@@ -28,6 +28,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdlib>
@@ -44,6 +45,9 @@ const qreal TextPointSize = 14.25;
 const qreal ListPointSize = 12.0;
 const qreal ButtonPointSize = 12.0;
 const qreal VersionPointSize = 9.0;
+
+// How long a save being written must stay as it is (size and time) to count as written.
+constexpr int SettleMilliseconds = 300;
 
 // Positions and sizes are laid out in twips, 15 to a logical pixel.
 QRect twips(int left, int top, int width, int height)
@@ -190,6 +194,12 @@ void MainWindow::refreshFileList()
 void MainWindow::clearSummary()
 {
     m_shownSave = {};
+    m_settle->stop();
+    clearSummaryFields();
+}
+
+void MainWindow::clearSummaryFields()
+{
     for (const SummaryControl &control : m_summary) {
         if (control.list)
             control.list->clear();
@@ -379,6 +389,11 @@ void MainWindow::connectHandlers()
     connect(m_dir1, &FolderList::openFailed, this, &MainWindow::onDir1OpenFailed);
     m_watch = new FolderWatch(this);
     connect(m_watch, &FolderWatch::changed, this, &MainWindow::onFolderChanged);
+    m_settle = new QTimer(this);
+    m_settle->setObjectName(QStringLiteral("saveSettle"));
+    m_settle->setSingleShot(true);
+    m_settle->setInterval(SettleMilliseconds);
+    connect(m_settle, &QTimer::timeout, this, &MainWindow::onShownSaveSettling);
     connect(m_file1, &FileList::fileClicked, this, &MainWindow::onFile1Click);
     connect(m_cmdZip, &QPushButton::clicked, this, &MainWindow::onZipClick);
     connect(m_cmdDelete, &QPushButton::clicked, this, &MainWindow::onDeleteClick);
@@ -435,6 +450,10 @@ std::filesystem::path MainWindow::selectedSavePath() const
 
 void MainWindow::watchShownFolder()
 {
+    if (m_dir1->contents().error) {
+        m_watch->poll();
+        return;
+    }
     // The shown save is watched by name where its name spells it exactly; otherwise only its
     // folder is.
     QString shownFile;
@@ -448,13 +467,66 @@ void MainWindow::watchShownFolder()
 
 void MainWindow::onFolderChanged()
 {
-    // Another program rewrote the save on show: its summary is read again, which watches it
-    // anew.
-    if (m_file1->refreshKeepingSelection() && selectedSavePath() == m_shownSave.path &&
-        stampOf(m_shownSave.path) != m_shownSave)
-        onFile1Click();
-    else
-        watchShownFolder();
+    const QString before = m_dir1->folder();
+    const bool selected = !m_file1->selectedFile().empty();
+    m_dir1->reread();
+    if (m_dir1->folder() != before) {
+        // The open folder has gone: the lists show its nearest existing parent, which they
+        // follow from now on.
+        m_drive1->showVolumeOf(m_dir1->folder());
+        m_file1->showFolder(m_dir1->contents());
+        if (selected)
+            clearSummary();
+    } else if (!m_file1->showFolderKeepingSelection(m_dir1->contents())) {
+        // The selected save has gone (or can no longer be read): its summary with it.
+        if (selected)
+            clearSummary();
+    } else if (selectedSavePath() == m_shownSave.path && stampOf(m_shownSave.path) != m_shownSave) {
+        // Another program rewrote the save on show.
+        rereadShownSave();
+    }
+    watchShownFolder();
+}
+
+void MainWindow::rereadShownSave()
+{
+    if (readShownSaveQuietly()) {
+        m_settle->stop();
+        return;
+    }
+    m_settling = stampOf(m_shownSave.path);
+    m_settle->start();
+}
+
+bool MainWindow::readShownSaveQuietly()
+{
+    const std::filesystem::path path = m_shownSave.path;
+    const ShownSave stamp = stampOf(path);
+    const grevmir::SaveReadResult result = grevmir::readSaveRecord(path);
+    // Stamped before reading: a rewrite during the reading shows as a change afterwards.
+    m_shownSave = stamp;
+    if (result.status != grevmir::SaveReadStatus::Ok || stampOf(path) != stamp) {
+        clearSummaryFields();
+        return false;
+    }
+    showSummary(result.record);
+    return true;
+}
+
+void MainWindow::onShownSaveSettling()
+{
+    if (m_shownSave.path.empty() || selectedSavePath() != m_shownSave.path)
+        return;
+    const ShownSave now = stampOf(m_shownSave.path);
+    if (now != m_settling) {
+        // Still being written.
+        m_settling = now;
+        m_settle->start();
+        return;
+    }
+    // Settled. A save that still cannot be read now stays without a summary, silently, until it
+    // changes again.
+    readShownSaveQuietly();
 }
 
 void MainWindow::onFile1Click()
@@ -463,18 +535,27 @@ void MainWindow::onFile1Click()
     const QString name = m_file1->selectedFileName();
     if (name.isEmpty())
         return;
-    // Nothing is kept between selections: Maps.txt and the save may have changed since.
-    const grevmir::MapTable table = grevmir::loadMapTable(nativePath(m_programFolder));
     const std::filesystem::path path = selectedSavePath();
     // Stamped before reading: a rewrite during the reading shows as a change afterwards.
     const ShownSave stamp = stampOf(path);
     const grevmir::SaveReadResult result = grevmir::readSaveRecord(path);
+    // Followed whether or not it could be read: a save that is not whole yet shows once it is.
+    m_shownSave = stamp;
+    watchShownFolder();
     if (result.status != grevmir::SaveReadStatus::Ok) {
         FailureBox::show(this, QString::fromStdU32String(
                                    grevmir::readFailureText(result, name.toStdU32String())));
         return;
     }
-    const grevmir::SaveSummary summary = grevmir::buildSaveSummary(result.record, table);
+    showSummary(result.record);
+}
+
+void MainWindow::showSummary(const grevmir::SaveRecord &record)
+{
+    // Nothing is kept between readings: Maps.txt may have changed since.
+    const grevmir::MapTable table = grevmir::loadMapTable(nativePath(m_programFolder));
+    const grevmir::SaveSummary summary = grevmir::buildSaveSummary(record, table);
+    clearSummaryFields();
     for (const grevmir::SummaryField &field : summary.fields()) {
         const SummaryControl &control = summaryControl(field.key);
         const QStringList lines = shownLines(field.value);
@@ -486,8 +567,6 @@ void MainWindow::onFile1Click()
             control.field->setCursorPosition(0);
         }
     }
-    m_shownSave = stamp;
-    watchShownFolder();
 }
 
 void MainWindow::onZipClick()

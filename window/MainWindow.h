@@ -18,8 +18,12 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QTimer;
 class RenameDialog;
 class ZipDialog;
+namespace grevmir {
+struct SaveRecord;
+}
 
 // frmGrvSavAnz: the drive, folder and file lists on the left, the selected save's summary and the
 // four buttons on the right.
@@ -77,6 +81,15 @@ private:
     void onArchiverFailed(const QString &message);
     void onFolderChanged();
     void watchShownFolder();
+    // Reads the shown save again on the program's own account, which never opens a box: a save
+    // that reads short or changes while it is read is being written, and is read again once it
+    // has settled.
+    void rereadShownSave();
+    // True when the shown save was read whole and did not change meanwhile.
+    bool readShownSaveQuietly();
+    void onShownSaveSettling();
+    void showSummary(const grevmir::SaveRecord &record);
+    void clearSummaryFields();
     // The selected save as the file system names it; empty name when none is selected.
     std::filesystem::path selectedSavePath() const;
     void onEndeClick();
@@ -108,7 +121,8 @@ private:
 
     // Follows the open folder and the shown save on the disk.
     FolderWatch *m_watch = nullptr;
-    // The save whose summary is shown, as it was when it was read; empty when none is shown.
+    // The selected save whose summary is shown or awaited, as it was when it was last read,
+    // whether or not that gave a summary; empty when none is followed.
     struct ShownSave
     {
         std::filesystem::path path;
@@ -118,6 +132,10 @@ private:
     };
     static ShownSave stampOf(const std::filesystem::path &path);
     ShownSave m_shownSave;
+    // Runs while the shown save is being written; when it runs out and the save has stayed as
+    // m_settling was, the save has settled.
+    QTimer *m_settle = nullptr;
+    ShownSave m_settling;
 
     // Created at their first use, then only shown and hidden.
     RenameDialog *m_renameDialog = nullptr;
