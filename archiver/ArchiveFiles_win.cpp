@@ -7,10 +7,14 @@
 
 #include <fcntl.h>
 #include <io.h>
+#include <random>
+#include <string>
 #include <sys/stat.h>
 #include <sys/types.h>
 
 namespace {
+
+constexpr int TemporaryAttempts = 32;
 
 std::error_code lastError()
 {
@@ -19,11 +23,11 @@ std::error_code lastError()
 
 } // namespace
 
-ArchiveFiles::OpenedSave ArchiveFiles::openSave(const std::filesystem::path &save)
+ArchiveFiles::OpenedFile ArchiveFiles::openForReading(const std::filesystem::path &path)
 {
-    OpenedSave opened;
+    OpenedFile opened;
     // Backup semantics let a folder open too, so that it can be told apart from a locked file.
-    HANDLE handle = CreateFileW(save.c_str(), GENERIC_READ,
+    HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ,
                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                 OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
@@ -58,6 +62,48 @@ ArchiveFiles::OpenedSave ArchiveFiles::openSave(const std::filesystem::path &sav
     }
     CloseHandle(handle);
     return opened;
+}
+
+ArchiveFiles::TemporaryFile ArchiveFiles::createTemporary(const std::filesystem::path &folder,
+                                                          const std::filesystem::path &)
+{
+    // Windows gives a new file the folder's permissions, as it did the old archive.
+    static std::random_device random;
+    TemporaryFile temporary;
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    for (int attempt = 0; attempt < TemporaryAttempts && handle == INVALID_HANDLE_VALUE;
+         ++attempt) {
+        temporary.path = folder / (L".grevmir-zip-" + std::to_wstring(random()) + L".tmp");
+        handle = CreateFileW(temporary.path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                             FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS)
+            break;
+    }
+    if (handle == INVALID_HANDLE_VALUE) {
+        temporary.error = lastError();
+        return temporary;
+    }
+    // From here on the C runtime owns the handle.
+    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_WRONLY | _O_BINARY);
+    if (fd < 0) {
+        temporary.error = std::error_code(errno, std::generic_category());
+        CloseHandle(handle);
+    } else if ((temporary.file = _fdopen(fd, "wb")) == nullptr) {
+        temporary.error = std::error_code(errno, std::generic_category());
+        _close(fd);
+    }
+    if (temporary.error)
+        DeleteFileW(temporary.path.c_str());
+    return temporary;
+}
+
+std::error_code ArchiveFiles::replace(const std::filesystem::path &from,
+                                      const std::filesystem::path &to)
+{
+    // Write-through: the new archive is on the disk before the call returns.
+    if (!MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return lastError();
+    return {};
 }
 
 zip_source_t *ArchiveFiles::archiveSource(const std::filesystem::path &path, zip_error_t *error)

@@ -69,6 +69,9 @@ std::string ArchiverMessage::failure(const ArchiveResult &result,
     case ArchiveFailure::SaveNotRegular:
         return "Die Datei " + quoted(save) +
                " kann nicht gepackt werden: Sie ist keine gewöhnliche Datei.";
+    case ArchiveFailure::SaveIsTheArchive:
+        return "Die Datei " + quoted(save) +
+               " kann nicht gepackt werden: Sie ist das Archiv selbst.";
     case ArchiveFailure::ArchiveNotRegular:
         return "Das Archiv " + quoted(archive) +
                " kann nicht geschrieben werden: Dort steht keine gewöhnliche Datei.";

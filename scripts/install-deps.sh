@@ -8,7 +8,7 @@ packages=(
     libgtest-dev googletest libbenchmark-dev
     clang libclang-rt-14-dev
     g++-mingw-w64-x86-64-posix wine64 libz-mingw-w64-dev qt6-base-dev-tools
-    libzip-dev unzip python3 cpio
+    libzip-dev unzip python3 p7zip-full cpio
     fonts-liberation fonts-dejavu-core fonts-wine
     xvfb xauth
     openbox xdotool x11-utils

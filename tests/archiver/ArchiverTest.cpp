@@ -1,5 +1,5 @@
-// Runs the built archiver on real files in a temporary folder and unpacks its archives with
-// unzip, as the recipient of a mailed save does.
+// Runs the built archiver on real files in a temporary folder and reads its archives back with
+// unzip, Python's zipfile module and 7-Zip, as the recipient of a mailed save does.
 
 #include "ProgramRun.h"
 #include "SystemErrorText.h"
@@ -7,18 +7,22 @@
 #include "Text.h"
 
 #include <gtest/gtest.h>
+#include <zip.h>
 
 #include <algorithm>
 #include <chrono>
 #include <clocale>
+#include <ctime>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -27,7 +31,12 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path archiver = GREVMIR_ARCHIVER_PATH;
-const fs::path unzip = GREVMIR_UNZIP_PATH; // empty where unzip is not installed
+const fs::path lockHolder = GREVMIR_LOCK_HOLDER_PATH;
+// Each empty where it is not installed.
+const fs::path unzip = GREVMIR_UNZIP_PATH;
+const fs::path python = GREVMIR_PYTHON_PATH;
+const fs::path sevenZip = GREVMIR_7Z_PATH;
+const fs::path zipReaderScript = GREVMIR_ZIP_READER_SCRIPT;
 
 std::string utf8(const fs::path &path)
 {
@@ -58,7 +67,8 @@ std::map<std::string, std::string> contentsOf(const fs::path &folder)
 {
     std::map<std::string, std::string> contents;
     for (const auto &entry : fs::recursive_directory_iterator(folder)) {
-        const std::string name = utf8(fs::relative(entry.path(), folder));
+        // Lexically: fs::relative would follow a link to its target's name.
+        const std::string name = utf8(entry.path().lexically_relative(folder));
         const fs::file_status status = entry.symlink_status();
         if (fs::is_symlink(status))
             contents[name] = "<link to " + utf8(fs::read_symlink(entry.path())) + ">";
@@ -104,6 +114,68 @@ std::string notAnArchive(const fs::path &archive)
     return "Die Datei " + quoted(archive) + " ist kein ZIP-Archiv und bleibt unverändert.";
 }
 
+std::string saveIsTheArchive(const fs::path &save)
+{
+    return "Die Datei " + quoted(save) + " kann nicht gepackt werden: Sie ist das Archiv selbst.";
+}
+
+// An archive as another program wrote it: each entry's name stored as the bytes given, without
+// the UTF-8 flag, as earlier versions of this archiver stored a Linux name that is not UTF-8 and
+// archivers on Windows store names in the DOS code page.
+std::string archiveWithNameBytes(const std::vector<std::pair<std::string, std::string>> &entries)
+{
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t *buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
+    zip_source_keep(buffer);
+    zip_t *zip = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
+    for (const auto &[name, bytes] : entries) {
+        zip_source_t *data = zip_source_buffer(zip, bytes.data(), bytes.size(), 0);
+        EXPECT_GE(zip_file_add(zip, name.c_str(), data, ZIP_FL_ENC_RAW), 0);
+    }
+    EXPECT_EQ(zip_close(zip), 0);
+    zip_stat_t stat;
+    std::string archive;
+    if (zip_source_stat(buffer, &stat) == 0 && zip_source_open(buffer) == 0) {
+        archive.resize(stat.size);
+        EXPECT_EQ(zip_source_read(buffer, archive.data(), stat.size),
+                  static_cast<zip_int64_t>(stat.size));
+        zip_source_close(buffer);
+    }
+    zip_source_free(buffer);
+    zip_error_fini(&error);
+    return archive;
+}
+
+// Makes a link at link to target; empty when it was made, else why not.
+std::string makeLink(const fs::path &target, const fs::path &link)
+{
+    std::error_code error;
+    fs::create_symlink(target, link, error);
+    return error ? "no symbolic link here: " + error.message() : std::string();
+}
+
+// The local time of a time, as the readers print it.
+std::string localText(std::time_t time)
+{
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", std::localtime(&time));
+    return text;
+}
+
+std::time_t timeOf(fs::file_time_type time)
+{
+    using namespace std::chrono;
+    return system_clock::to_time_t(
+        time_point_cast<system_clock::duration>(file_clock::to_sys(time)));
+}
+
+fs::file_time_type fileTime(std::time_t time)
+{
+    using namespace std::chrono;
+    return file_clock::from_sys(system_clock::from_time_t(time));
+}
+
 // Whether the archive's first entry has its name flagged as UTF-8 in its local header; nothing
 // when the bytes do not begin with a local header.
 std::optional<bool> firstNameFlaggedUtf8(const std::string &archive)
@@ -129,6 +201,9 @@ public:
     ~Workspace()
     {
         std::error_code ignored;
+        // Write-protected files stay on Windows otherwise.
+        for (const auto &entry : fs::recursive_directory_iterator(m_root, ignored))
+            fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add, ignored);
         fs::remove_all(m_root, ignored);
     }
     Workspace(const Workspace &) = delete;
@@ -172,6 +247,38 @@ public:
         return target;
     }
 
+    // What Python's zipfile module reads from the archive, as read_zip.py prints it: per entry
+    // its name, whether that is flagged UTF-8, its DOS time, its extended timestamp and its NTFS
+    // time.
+    std::vector<std::vector<std::string>> pythonEntries(const fs::path &archive) const
+    {
+        const ProgramOutput result = runProgram(python, {zipReaderScript, archive}, scratch());
+        EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+        std::vector<std::vector<std::string>> entries;
+        std::istringstream lines(result.out);
+        for (std::string line; std::getline(lines, line);) {
+            std::vector<std::string> fields;
+            std::istringstream parts(line);
+            for (std::string field; std::getline(parts, field, '\t');)
+                fields.push_back(field);
+            entries.push_back(fields);
+        }
+        return entries;
+    }
+
+    // The modification time that 7-Zip shows for the entry, in local time.
+    std::string sevenZipTime(const fs::path &archive) const
+    {
+        const ProgramOutput result = runProgram(sevenZip, {"l", "-slt", archive}, scratch());
+        EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+        const std::string key = "\nModified = ";
+        const std::size_t at = result.out.find(key, result.out.find("\n----------"));
+        if (at == std::string::npos)
+            return "<none>";
+        // Times of the NTFS field come with seven digits for fractions of a second.
+        return result.out.substr(at + key.size(), 19);
+    }
+
     // The names of the archive's entries, as unzip lists them, sorted.
     std::vector<std::string> entryNames(const fs::path &archive) const
     {
@@ -206,6 +313,12 @@ protected:
             GTEST_SKIP() << "unzip is not installed";
     }
 
+    void requirePython() const
+    {
+        if (python.empty())
+            GTEST_SKIP() << "python3 is not installed";
+    }
+
     Workspace m_files;
 };
 
@@ -237,22 +350,84 @@ TEST_F(ArchiverTest, StoresTheSaveUnderItsFileNameAlone)
     EXPECT_EQ(contentsOf(m_files.folder()).size(), 2u);
 }
 
-TEST_F(ArchiverTest, StoresANameThatIsNotUtf8AsItsBytes)
+TEST_F(ArchiverTest, StoresANameThatIsNotUtf8AsTheProgramShowsIt)
 {
     requireUnzip();
+    requirePython();
     if (!TestSystem::namesAreBytes())
         GTEST_SKIP() << "file names here are always Unicode";
-    const std::string latin1Name = "Runde \xFC.sav";
+    // As an archive made on Windows leaves it unpacked on Linux: Windows-1252 bytes.
+    const std::string latin1Name = "M\xFCller \x80.sav";
+    const std::string shownName = utf8(u8"Müller €.sav");
     const fs::path save = m_files.write(latin1Name, saveBytes('l'));
     const fs::path archive = m_files.folder() / "Runde.zip";
 
     ASSERT_EQ(m_files.pack(archive, save).exitCode, 0);
+    EXPECT_EQ(firstNameFlaggedUtf8(bytesOf(archive)), true);
+    EXPECT_EQ(m_files.entryNames(archive), std::vector<std::string>{shownName});
+    const auto entries = m_files.pythonEntries(archive);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0][0], shownName);
+    EXPECT_EQ(entries[0][1], "utf8");
 
-    EXPECT_EQ(firstNameFlaggedUtf8(bytesOf(archive)), false);
-    EXPECT_EQ(m_files.entryNames(archive), std::vector<std::string>{latin1Name});
-    const std::map<std::string, std::string> expected = {{latin1Name, saveBytes('l')}};
+    // Packed again, it replaces its entry.
+    m_files.write(latin1Name, saveBytes('m'));
+    const ProgramOutput again = m_files.pack(archive, save);
+    EXPECT_EQ(again.exitCode, 0);
+    EXPECT_EQ(again.err, "");
+    const std::map<std::string, std::string> expected = {{shownName, saveBytes('m')}};
     EXPECT_EQ(contentsOf(m_files.unpack(archive)), expected);
 }
+
+struct ForeignEntryCase
+{
+    const char *name;
+    std::string saveName;   // on the disk
+    std::string storedName; // in the archive that another program made, without the UTF-8 flag
+};
+
+void PrintTo(const ForeignEntryCase &entry, std::ostream *out)
+{
+    *out << entry.name;
+}
+
+class ArchiverForeignEntryTest : public ArchiverTest,
+                                 public ::testing::WithParamInterface<ForeignEntryCase>
+{
+};
+
+TEST_P(ArchiverForeignEntryTest, ReplacesTheSavesEntryStoredInAnotherWay)
+{
+    requireUnzip();
+    const ForeignEntryCase &entry = GetParam();
+    if (!grevmir::isValidUtf8(entry.saveName) && !TestSystem::namesAreBytes())
+        GTEST_SKIP() << "file names here are always Unicode";
+    const fs::path archive = m_files.write(
+        "Runden.zip",
+        archiveWithNameBytes({{"Andere.sav", saveBytes('x')}, {entry.storedName, saveBytes('o')}}));
+    const fs::path save = m_files.write(entry.saveName, saveBytes('n'));
+
+    const ProgramOutput result = m_files.pack(archive, save);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err, "");
+
+    const std::string shownName = utf8(u8"Müller.sav");
+    EXPECT_EQ(m_files.entryNames(archive), (std::vector<std::string>{"Andere.sav", shownName}));
+    const std::map<std::string, std::string> expected = {{"Andere.sav", saveBytes('x')},
+                                                         {shownName, saveBytes('n')}};
+    EXPECT_EQ(contentsOf(m_files.unpack(archive)), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ArchiverForeignEntryTest,
+    ::testing::Values(
+        // Earlier versions of this archiver stored a Linux name as its bytes.
+        ForeignEntryCase{"NameBytesOfAnEarlierVersion", "M\xFCller.sav", "M\xFCller.sav"},
+        // Windows' archivers store the DOS code page, where "\x81" is "ü".
+        ForeignEntryCase{"DosCodePageOfWindows", utf8(u8"Müller.sav"), "M\x81ller.sav"}),
+    [](const ::testing::TestParamInfo<ForeignEntryCase> &info) {
+        return std::string(info.param.name);
+    });
 
 TEST_F(ArchiverTest, KeepsTheOtherEntries)
 {
@@ -282,6 +457,197 @@ TEST_F(ArchiverTest, ReplacesTheEntryOfTheSameName)
     const std::map<std::string, std::string> expected = {{"Andere.sav", saveBytes('x')},
                                                          {"Runde.sav", saveBytes('n')}};
     EXPECT_EQ(contentsOf(m_files.unpack(archive)), expected);
+}
+
+struct LinkCase
+{
+    const char *name;
+    bool targetExists;
+};
+
+void PrintTo(const LinkCase &link, std::ostream *out)
+{
+    *out << link.name;
+}
+
+class ArchiverLinkTest : public ArchiverTest, public ::testing::WithParamInterface<LinkCase>
+{
+};
+
+TEST_P(ArchiverLinkTest, UpdatesTheArchiveTheLinkPointsToAndKeepsTheLink)
+{
+    requireUnzip();
+    const fs::path target = fs::path("Ablage") / "Runden.zip";
+    fs::create_directories(m_files.folder() / "Ablage");
+    std::map<std::string, std::string> expected = {{"Runde.sav", saveBytes('n')}};
+    if (GetParam().targetExists) {
+        ASSERT_EQ(m_files.pack(m_files.folder() / target, m_files.write("Alt.sav", saveBytes('a')))
+                      .exitCode,
+                  0);
+        expected["Alt.sav"] = saveBytes('a');
+    }
+    const fs::path link = m_files.folder() / "Runden.zip";
+    if (const std::string unavailable = makeLink(target, link); !unavailable.empty())
+        GTEST_SKIP() << unavailable;
+
+    const ProgramOutput result = m_files.pack(link, m_files.write("Runde.sav", saveBytes('n')));
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err, "");
+
+    ASSERT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+    EXPECT_EQ(fs::read_symlink(link), target);
+    EXPECT_EQ(contentsOf(m_files.unpack(m_files.folder() / target)), expected);
+    // Nothing else in either folder: no work file, no lock.
+    EXPECT_EQ(contentsOf(m_files.folder() / "Ablage").size(), 1u);
+    EXPECT_EQ(contentsOf(m_files.folder()).size(), 5u - (GetParam().targetExists ? 0 : 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ArchiverLinkTest,
+                         ::testing::Values(LinkCase{"ToAnArchive", true},
+                                           LinkCase{"ToANewArchive", false}),
+                         [](const ::testing::TestParamInfo<LinkCase> &info) {
+                             return std::string(info.param.name);
+                         });
+
+class ArchiverLongNameTest : public ArchiverTest, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(ArchiverLongNameTest, WritesAnArchiveWhoseNameIsNearTheLimit)
+{
+    requireUnzip();
+    if (const std::string unavailable = TestSystem::fullLengthNamesUnavailable();
+        !unavailable.empty())
+        GTEST_SKIP() << unavailable;
+    const int length = GetParam();
+    const fs::path archive = m_files.folder() / (std::string(length - 4, 'R') + ".zip");
+
+    for (char round : {'1', '2'}) {
+        const std::string name = std::string("Runde ") + round + ".sav";
+        const ProgramOutput result = m_files.pack(archive, m_files.write(name, saveBytes(round)));
+        EXPECT_EQ(result.exitCode, 0) << name;
+        EXPECT_EQ(result.err, "") << name;
+    }
+
+    const std::map<std::string, std::string> expected = {{"Runde 1.sav", saveBytes('1')},
+                                                         {"Runde 2.sav", saveBytes('2')}};
+    EXPECT_EQ(contentsOf(m_files.unpack(archive)), expected);
+    EXPECT_EQ(contentsOf(m_files.folder()).size(), 3u);
+}
+
+// The longest names that ext4 and most others take are 255 bytes.
+INSTANTIATE_TEST_SUITE_P(Lengths, ArchiverLongNameTest, ::testing::Values(248, 249, 255));
+
+struct TimeCase
+{
+    const char *name;
+    int year;
+    bool extendedTimestamp; // whether that field can hold the time
+    const char *dosTime;    // what the DOS fields hold, in local time; nullptr: the time itself
+};
+
+void PrintTo(const TimeCase &time, std::ostream *out)
+{
+    *out << time.name;
+}
+
+class ArchiverTimeTest : public ArchiverTest, public ::testing::WithParamInterface<TimeCase>
+{
+};
+
+TEST_P(ArchiverTimeTest, StoresTheExactTimeBesideTheDosTime)
+{
+    requireUnzip();
+    requirePython();
+    const TimeCase &time = GetParam();
+    std::tm local{};
+    local.tm_year = time.year - 1900;
+    local.tm_mon = 5;
+    local.tm_mday = 15;
+    local.tm_hour = 12;
+    local.tm_min = 34;
+    local.tm_sec = 56;
+    local.tm_isdst = -1;
+    const std::time_t modified = std::mktime(&local);
+    const fs::path save = m_files.write("Runde.sav", saveBytes('t'));
+    fs::last_write_time(save, fileTime(modified));
+    const fs::path archive = m_files.folder() / "Runden.zip";
+
+    ASSERT_EQ(m_files.pack(archive, save).exitCode, 0);
+
+    const std::string exact = std::to_string(modified);
+    const std::string dosTime = time.dosTime != nullptr ? time.dosTime : localText(modified);
+    const std::vector<std::string> python = {"Runde.sav", "raw", dosTime,
+                                             time.extendedTimestamp ? exact : "-",
+                                             time.extendedTimestamp ? "-" : exact};
+    EXPECT_EQ(m_files.pythonEntries(archive), std::vector<std::vector<std::string>>{python});
+    // unzip sets the extended timestamp's time. (It reads a DOS date past 2100 a day late.)
+    if (time.extendedTimestamp) {
+        const fs::path unpacked = m_files.unpack(archive) / "Runde.sav";
+        EXPECT_EQ(localText(timeOf(fs::last_write_time(unpacked))), localText(modified));
+    }
+    // 7-Zip takes the exact time from either field.
+    if (!sevenZip.empty()) {
+        EXPECT_EQ(m_files.sevenZipTime(archive), localText(modified));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ArchiverTimeTest,
+    ::testing::Values(TimeCase{"InTheDosRange", 2021, true, nullptr},
+                      TimeCase{"BeforeTheDosRange", 1975, true, "1980-01-01 00:00:00"},
+                      TimeCase{"PastBothRanges", 2110, false, "2107-12-31 23:59:58"}),
+    [](const ::testing::TestParamInfo<TimeCase> &info) { return std::string(info.param.name); });
+
+TEST_F(ArchiverTest, WritersOfOneArchiveTakeTurns)
+{
+    requireUnzip();
+    // Started together, as several clicks within a second start them.
+    constexpr int Writers = 16;
+    const fs::path archive = m_files.folder() / "Runden.zip";
+    std::map<std::string, std::string> expected;
+    std::vector<std::unique_ptr<RunningProgram>> writers;
+    for (int i = 0; i < Writers; ++i) {
+        const std::string name = "Runde " + std::to_string(i) + ".sav";
+        const fs::path save = m_files.write(name, saveBytes(static_cast<char>('A' + i)));
+        expected[name] = saveBytes(static_cast<char>('A' + i));
+        const fs::path scratch = m_files.scratch() / std::to_string(i);
+        fs::create_directories(scratch);
+        writers.push_back(std::make_unique<RunningProgram>(
+            archiver, std::vector<fs::path>{archive, save}, scratch));
+    }
+    for (auto &writer : writers) {
+        const ProgramOutput result = writer->wait();
+        EXPECT_EQ(result.exitCode, 0);
+        EXPECT_EQ(result.err, "");
+    }
+
+    EXPECT_EQ(contentsOf(m_files.unpack(archive)), expected);
+    // No lock and no work file stays behind.
+    EXPECT_EQ(contentsOf(m_files.folder()).size(), Writers + 1u);
+}
+
+TEST_F(ArchiverTest, AKilledWriterLeavesItsTurn)
+{
+    requireUnzip();
+    const fs::path archive = m_files.existingArchive();
+    const fs::path held = m_files.scratch() / "held";
+    RunningProgram crashing(lockHolder, {m_files.folder(), held}, m_files.scratch());
+    while (!fs::exists(held)) {
+        ASSERT_FALSE(crashing.ended()) << crashing.wait().err;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    crashing.kill();
+
+    const ProgramOutput result = m_files.pack(archive, m_files.write("Runde.sav", saveBytes('n')));
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err, "");
+
+    const std::map<std::string, std::string> expected = {{"Alt.sav", saveBytes('a')},
+                                                         {"Runde.sav", saveBytes('n')}};
+    EXPECT_EQ(contentsOf(m_files.unpack(archive)), expected);
+    // What the killed one left is gone with the next one's turn.
+    EXPECT_EQ(contentsOf(m_files.folder()).size(), 3u);
 }
 
 struct Call
@@ -368,6 +734,50 @@ const FailureCase failureCases[] = {
      },
      [](const Call &call) {
          return archiveUnwritable(call.archive, "Das Archiv ist beschädigt.");
+     }},
+    {"ArchiveIsWriteProtected",
+     [](const Workspace &files) {
+         const fs::path archive = files.existingArchive();
+         fs::permissions(archive,
+                         fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                         fs::perm_options::remove);
+         return Call{archive, files.write("Runde.sav", "neu")};
+     },
+     [](const Call &call) {
+         return archiveUnwritable(call.archive, grevmir::toUtf8(grevmir::systemErrorText(
+                                                    TestSystem::writeProtectedError())));
+     }},
+    {"ArchiveIsTheSave",
+     [](const Workspace &files) {
+         const fs::path archive = files.existingArchive();
+         return Call{archive, archive};
+     },
+     [](const Call &call) { return saveIsTheArchive(call.save); }},
+    {"SaveIsALinkToTheArchive",
+     [](const Workspace &files) {
+         const fs::path archive = files.existingArchive();
+         const fs::path link = files.folder() / "Runde.sav";
+         return Call{archive, link, makeLink(archive.filename(), link)};
+     },
+     [](const Call &call) { return saveIsTheArchive(call.save); }},
+    {"ArchiveIsALinkToTheSave",
+     [](const Workspace &files) {
+         const fs::path save = files.write("Runde.sav", "neu");
+         const fs::path link = files.folder() / "Runden.zip";
+         return Call{link, save, makeLink(save.filename(), link)};
+     },
+     [](const Call &call) { return saveIsTheArchive(call.save); }},
+    {"ArchiveIsALinkLoop",
+     [](const Workspace &files) {
+         const fs::path archive = files.folder() / "Runden.zip";
+         std::string unavailable = makeLink("Verweis.zip", archive);
+         if (unavailable.empty())
+             unavailable = makeLink("Runden.zip", files.folder() / "Verweis.zip");
+         return Call{archive, files.write("Runde.sav", "neu"), unavailable};
+     },
+     [](const Call &call) {
+         return archiveUnwritable(call.archive,
+                                  systemText(std::errc::too_many_symbolic_link_levels));
      }},
     {"SaveMissing",
      [](const Workspace &files) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 // The archiver's test cases that each system sets up in its own way, or cannot set up at all.
@@ -18,6 +19,13 @@ public:
 
     // Whether a file name can hold any bytes, also ones that are not UTF-8.
     static bool namesAreBytes();
+
+    // Empty when a file name may be as long as the file system allows (255 bytes) wherever the
+    // tests' temporary folder is, else why not.
+    static std::string fullLengthNamesUnavailable();
+
+    // What the system says when a write-protected file is to be replaced.
+    static std::error_code writeProtectedError();
 
     // Empty when a folder without write permission can refuse new files to a program that
     // runUnprivileged starts, else why not.

@@ -58,6 +58,16 @@ bool TestSystem::namesAreBytes()
     return true;
 }
 
+std::string TestSystem::fullLengthNamesUnavailable()
+{
+    return {};
+}
+
+std::error_code TestSystem::writeProtectedError()
+{
+    return std::make_error_code(std::errc::permission_denied);
+}
+
 std::string TestSystem::readOnlyFolderUnavailable()
 {
     if (!runningAsRoot())

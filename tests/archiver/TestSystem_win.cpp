@@ -1,5 +1,10 @@
 #include "TestSystem.h"
 
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
 std::string TestSystem::makeFifo(const std::filesystem::path &)
 {
     return "Windows file systems hold no FIFOs";
@@ -13,6 +18,16 @@ std::filesystem::path TestSystem::device()
 bool TestSystem::namesAreBytes()
 {
     return false;
+}
+
+std::string TestSystem::fullLengthNamesUnavailable()
+{
+    return "a whole path ends at 260 characters unless long paths are enabled";
+}
+
+std::error_code TestSystem::writeProtectedError()
+{
+    return std::error_code(ERROR_ACCESS_DENIED, std::system_category());
 }
 
 std::string TestSystem::readOnlyFolderUnavailable()

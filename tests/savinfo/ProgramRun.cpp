@@ -7,6 +7,7 @@
 #include <windows.h>
 #else
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -54,8 +55,10 @@ HANDLE inheritableFile(const std::filesystem::path &path)
                        FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
-int run(const std::filesystem::path &program, const std::vector<std::filesystem::path> &arguments,
-        const std::filesystem::path &outFile, const std::filesystem::path &errFile)
+// The started process's handle, or 0.
+std::intptr_t start(const std::filesystem::path &program,
+                    const std::vector<std::filesystem::path> &arguments,
+                    const std::filesystem::path &outFile, const std::filesystem::path &errFile)
 {
     std::wstring line;
     appendQuoted(line, program.wstring());
@@ -77,19 +80,34 @@ int run(const std::filesystem::path &program, const std::vector<std::filesystem:
     CloseHandle(out);
     CloseHandle(err);
     if (!started)
-        return -1;
-    WaitForSingleObject(process.hProcess, INFINITE);
-    DWORD code = 0;
-    GetExitCodeProcess(process.hProcess, &code);
+        return 0;
     CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    return static_cast<int>(code);
+    return reinterpret_cast<std::intptr_t>(process.hProcess);
+}
+
+// The exit code once the process has ended; blocks only when wait is set.
+bool finish(std::intptr_t process, bool wait, int &exitCode)
+{
+    const HANDLE handle = reinterpret_cast<HANDLE>(process);
+    if (WaitForSingleObject(handle, wait ? INFINITE : 0) != WAIT_OBJECT_0)
+        return false;
+    DWORD code = 0;
+    GetExitCodeProcess(handle, &code);
+    CloseHandle(handle);
+    exitCode = static_cast<int>(code);
+    return true;
+}
+
+void killProcess(std::intptr_t process)
+{
+    TerminateProcess(reinterpret_cast<HANDLE>(process), 1);
 }
 
 #else
 
-int run(const std::filesystem::path &program, const std::vector<std::filesystem::path> &arguments,
-        const std::filesystem::path &outFile, const std::filesystem::path &errFile)
+std::intptr_t start(const std::filesystem::path &program,
+                    const std::vector<std::filesystem::path> &arguments,
+                    const std::filesystem::path &outFile, const std::filesystem::path &errFile)
 {
     std::vector<std::string> words{program.string()};
     for (const auto &argument : arguments)
@@ -109,19 +127,72 @@ int run(const std::filesystem::path &program, const std::vector<std::filesystem:
     const int spawned =
         posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
-        return -1;
+    return spawned == 0 ? child : 0;
+}
+
+bool finish(std::intptr_t process, bool wait, int &exitCode)
+{
     int status = 0;
-    while (waitpid(child, &status, 0) < 0) {
-        if (errno != EINTR)
-            return -1;
+    pid_t ended = 0;
+    while ((ended = waitpid(static_cast<pid_t>(process), &status, wait ? 0 : WNOHANG)) < 0) {
+        if (errno != EINTR) {
+            exitCode = -1;
+            return true;
+        }
     }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (ended == 0)
+        return false;
+    exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return true;
+}
+
+void killProcess(std::intptr_t process)
+{
+    ::kill(static_cast<pid_t>(process), SIGKILL);
 }
 
 #endif
 
 } // namespace
+
+RunningProgram::RunningProgram(const std::filesystem::path &program,
+                               const std::vector<std::filesystem::path> &arguments,
+                               const std::filesystem::path &scratch)
+    : m_outFile(scratch / "stdout.txt"), m_errFile(scratch / "stderr.txt"),
+      m_process(start(program, arguments, m_outFile, m_errFile)), m_ended(m_process == 0)
+{
+}
+
+RunningProgram::~RunningProgram()
+{
+    kill();
+}
+
+bool RunningProgram::ended()
+{
+    if (!m_ended)
+        m_ended = finish(m_process, false, m_exitCode);
+    return m_ended;
+}
+
+ProgramOutput RunningProgram::wait()
+{
+    if (!m_ended)
+        m_ended = finish(m_process, true, m_exitCode);
+    ProgramOutput output;
+    output.exitCode = m_exitCode;
+    output.out = contentOf(m_outFile);
+    output.err = contentOf(m_errFile);
+    return output;
+}
+
+void RunningProgram::kill()
+{
+    if (ended())
+        return;
+    killProcess(m_process);
+    m_ended = finish(m_process, true, m_exitCode);
+}
 
 ProgramOutput runProgram(const std::filesystem::path &program,
                          const std::vector<std::filesystem::path> &arguments,
@@ -131,7 +202,9 @@ ProgramOutput runProgram(const std::filesystem::path &program,
     const auto outFile = outputTarget.empty() ? scratch / "stdout.txt" : outputTarget;
     const auto errFile = scratch / "stderr.txt";
     ProgramOutput output;
-    output.exitCode = run(program, arguments, outFile, errFile);
+    const std::intptr_t process = start(program, arguments, outFile, errFile);
+    if (process == 0 || !finish(process, true, output.exitCode))
+        output.exitCode = -1;
     if (outputTarget.empty())
         output.out = contentOf(outFile);
     output.err = contentOf(errFile);

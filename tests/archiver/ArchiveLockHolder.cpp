@@ -1,0 +1,23 @@
+// grevmir_archive_lock_holder FOLDER MARKER: takes the turn that the archiver takes to write into
+// FOLDER, creates MARKER once it holds it and keeps it until it is killed, as an archiver that
+// crashes while it writes.
+
+#include "ArchiveLock.h"
+#include "CommandLine.h"
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+int main(int argc, char **argv)
+{
+    const auto arguments = grevmir::commandLineArguments(argc, argv);
+    if (arguments.size() != 2)
+        return 2;
+    ArchiveLock lock;
+    if (lock.take(arguments[0]))
+        return 1;
+    std::ofstream(arguments[1]) << "held\n";
+    for (;;)
+        std::this_thread::sleep_for(std::chrono::hours(1));
+}
