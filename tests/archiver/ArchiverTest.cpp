@@ -242,7 +242,7 @@ public:
         const fs::path target = m_root / ("unpacked-" + std::to_string(++m_unpacked));
         fs::create_directories(target);
         const ProgramOutput result =
-            runProgram(unzip, {"-q", "-o", archive, "-d", target}, scratch());
+            TestSystem::runReader(unzip, {"-q", "-o", archive, "-d", target}, scratch());
         EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
         return target;
     }
@@ -252,7 +252,8 @@ public:
     // time.
     std::vector<std::vector<std::string>> pythonEntries(const fs::path &archive) const
     {
-        const ProgramOutput result = runProgram(python, {zipReaderScript, archive}, scratch());
+        const ProgramOutput result =
+            TestSystem::runReader(python, {zipReaderScript, archive}, scratch());
         EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
         std::vector<std::vector<std::string>> entries;
         std::istringstream lines(result.out);
@@ -269,7 +270,8 @@ public:
     // The modification time that 7-Zip shows for the entry, in local time.
     std::string sevenZipTime(const fs::path &archive) const
     {
-        const ProgramOutput result = runProgram(sevenZip, {"l", "-slt", archive}, scratch());
+        const ProgramOutput result =
+            TestSystem::runReader(sevenZip, {"l", "-slt", archive}, scratch());
         EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
         const std::string key = "\nModified = ";
         const std::size_t at = result.out.find(key, result.out.find("\n----------"));
@@ -282,7 +284,7 @@ public:
     // The names of the archive's entries, as unzip lists them, sorted.
     std::vector<std::string> entryNames(const fs::path &archive) const
     {
-        const ProgramOutput result = runProgram(unzip, {"-Z1", archive}, scratch());
+        const ProgramOutput result = TestSystem::runReader(unzip, {"-Z1", archive}, scratch());
         EXPECT_EQ(result.exitCode, 0) << result.err;
         std::vector<std::string> names;
         std::istringstream lines(result.out);

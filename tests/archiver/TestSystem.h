@@ -14,6 +14,14 @@ public:
     // Makes a FIFO at path; empty when it was made, else why not.
     static std::string makeFifo(const std::filesystem::path &path);
 
+    // Runs one of the readers that check the archives (unzip, Python, 7-Zip) as runProgram
+    // does. They are the build machine's own programs: under Wine they get the Unix names of the
+    // Windows paths among the arguments, and their status, which Wine cannot hand back from a
+    // Unix program, comes through a file.
+    static ProgramOutput runReader(const std::filesystem::path &reader,
+                                   const std::vector<std::filesystem::path> &arguments,
+                                   const std::filesystem::path &scratch);
+
     // A device that opens like a file: /dev/null, or NUL on Windows.
     static std::filesystem::path device();
 

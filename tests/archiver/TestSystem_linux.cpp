@@ -89,3 +89,10 @@ ProgramOutput TestSystem::runUnprivileged(const std::filesystem::path &program,
         return {};
     return runProgram(program, arguments, scratch);
 }
+
+ProgramOutput TestSystem::runReader(const std::filesystem::path &reader,
+                                    const std::vector<std::filesystem::path> &arguments,
+                                    const std::filesystem::path &scratch)
+{
+    return runProgram(reader, arguments, scratch);
+}

@@ -5,9 +5,77 @@
 #endif
 #include <windows.h>
 
+#include <fstream>
+#include <iterator>
+
 std::string TestSystem::makeFifo(const std::filesystem::path &)
 {
     return "Windows file systems hold no FIFOs";
+}
+
+namespace {
+
+using UnixFileName = char *(__cdecl *)(const wchar_t *);
+
+// Wine's own export; Windows itself has none.
+UnixFileName wineUnixFileName()
+{
+    const FARPROC export_ =
+        GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name");
+    return reinterpret_cast<UnixFileName>(reinterpret_cast<void (*)()>(export_));
+}
+
+std::filesystem::path unixPath(UnixFileName unixFileName, const std::filesystem::path &path)
+{
+    char *name = unixFileName(std::filesystem::absolute(path).c_str());
+    if (!name)
+        return path;
+    const std::filesystem::path result(std::u8string(reinterpret_cast<const char8_t *>(name)));
+    HeapFree(GetProcessHeap(), 0, name);
+    return result;
+}
+
+std::string fileText(const std::filesystem::path &path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+} // namespace
+
+ProgramOutput TestSystem::runReader(const std::filesystem::path &reader,
+                                    const std::vector<std::filesystem::path> &arguments,
+                                    const std::filesystem::path &scratch)
+{
+    const UnixFileName unixFileName = wineUnixFileName();
+    if (!unixFileName)
+        return runProgram(reader, arguments, scratch);
+    const std::filesystem::path status = scratch / "reader-status.txt";
+    const std::filesystem::path out = scratch / "reader-out.txt";
+    const std::filesystem::path err = scratch / "reader-err.txt";
+    std::filesystem::remove(status);
+    std::vector<std::filesystem::path> shell{"-c",
+                                             "status=$1 out=$2 err=$3; shift 3; \"$@\" >\"$out\" "
+                                             "2>\"$err\"; echo $? >\"$status.new\" && "
+                                             "mv \"$status.new\" \"$status\"",
+                                             "sh",
+                                             unixPath(unixFileName, status),
+                                             unixPath(unixFileName, out),
+                                             unixPath(unixFileName, err),
+                                             reader};
+    for (const std::filesystem::path &argument : arguments)
+        shell.push_back(argument.has_root_name() ? unixPath(unixFileName, argument) : argument);
+    runProgram("/bin/sh", shell, scratch);
+    // Wine may hand back before the Unix program has ended.
+    for (int waited = 0; !std::filesystem::exists(status) && waited < 600; ++waited)
+        Sleep(100);
+    ProgramOutput output;
+    if (!std::filesystem::exists(status))
+        return output;
+    output.exitCode = std::stoi(fileText(status));
+    output.out = fileText(out);
+    output.err = fileText(err);
+    return output;
 }
 
 std::filesystem::path TestSystem::device()
