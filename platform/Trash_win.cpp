@@ -23,17 +23,15 @@ std::error_code lastError()
 }
 
 // Only fixed drives have a recycle bin: on a network share, a removable stick or a CD the
-// shell deletes a file for good instead.
+// shell deletes a file for good instead. Asking the recycle bin itself is no test: one that
+// holds nothing yet may answer that it is not there (Wine's does), and one switched off still
+// gets the shell's own warning before anything is deleted for good.
 bool driveHasRecycleBin(const std::wstring &file)
 {
     wchar_t root[MAX_PATH + 1] = {};
     if (!GetVolumePathNameW(file.c_str(), root, MAX_PATH))
         return false;
-    if (GetDriveTypeW(root) != DRIVE_FIXED)
-        return false;
-    SHQUERYRBINFO info{};
-    info.cbSize = sizeof info;
-    return SUCCEEDED(SHQueryRecycleBinW(root, &info));
+    return GetDriveTypeW(root) == DRIVE_FIXED;
 }
 
 // The failures that come from the file itself, which deleting it for good would meet as well.
