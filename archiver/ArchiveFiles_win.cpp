@@ -9,8 +9,6 @@
 #include <io.h>
 #include <random>
 #include <string>
-#include <sys/stat.h>
-#include <sys/types.h>
 
 namespace {
 
@@ -19,6 +17,16 @@ constexpr int TemporaryAttempts = 32;
 std::error_code lastError()
 {
     return std::error_code(static_cast<int>(GetLastError()), std::system_category());
+}
+
+// Seconds since 1970 from 100-nanosecond steps since 1601, rounded down.
+std::time_t unixTime(const FILETIME &time)
+{
+    constexpr long long TicksPerSecond = 10000000;
+    constexpr long long SecondsFrom1601To1970 = 11644473600;
+    const auto ticks = static_cast<long long>((static_cast<ULONGLONG>(time.dwHighDateTime) << 32) |
+                                              time.dwLowDateTime);
+    return static_cast<std::time_t>(ticks / TicksPerSecond - SecondsFrom1601To1970);
 }
 
 } // namespace
@@ -49,15 +57,14 @@ ArchiveFiles::OpenedFile ArchiveFiles::openForReading(const std::filesystem::pat
             CloseHandle(handle);
             return opened;
         }
-        struct _stat64 status
-        {
-        };
-        if (_fstat64(fd, &status) != 0 || (opened.file = _fdopen(fd, "rb")) == nullptr) {
+        if ((opened.file = _fdopen(fd, "rb")) == nullptr) {
             opened.error = std::error_code(errno, std::generic_category());
             _close(fd);
             return opened;
         }
-        opened.modified = static_cast<std::time_t>(status.st_mtime);
+        // From the file system's own field: the C runtime's stat holds no time past 2106 under
+        // Wine.
+        opened.modified = unixTime(information.ftLastWriteTime);
         return opened;
     }
     CloseHandle(handle);

@@ -83,9 +83,23 @@ std::map<std::string, std::string> contentsOf(const fs::path &folder)
 }
 
 // The system's description of an error, in the locale the archiver uses.
+std::string systemText(const std::error_code &error)
+{
+    return grevmir::toUtf8(grevmir::systemErrorText(error));
+}
+
 std::string systemText(std::errc error)
 {
-    return grevmir::toUtf8(grevmir::systemErrorText(std::make_error_code(error)));
+    return systemText(std::make_error_code(error));
+}
+
+// A file name from the bytes that a Linux file system holds: UTF-8 as such on every system (a
+// char string would go through Windows' ANSI code page), other bytes as they are.
+fs::path fileName(const std::string &bytes)
+{
+    if (!grevmir::isValidUtf8(bytes))
+        return bytes;
+    return std::u8string(bytes.begin(), bytes.end());
 }
 
 std::string quoted(const fs::path &path)
@@ -98,7 +112,7 @@ std::string archiveUnwritable(const fs::path &archive, const std::string &cause)
     return "Das Archiv " + quoted(archive) + " kann nicht geschrieben werden: " + cause;
 }
 
-std::string saveUnreadable(const fs::path &save, std::errc cause)
+std::string saveUnreadable(const fs::path &save, const std::error_code &cause)
 {
     return "Die Datei " + quoted(save) + " kann nicht gelesen werden: " + systemText(cause);
 }
@@ -168,12 +182,6 @@ std::time_t timeOf(fs::file_time_type time)
     using namespace std::chrono;
     return system_clock::to_time_t(
         time_point_cast<system_clock::duration>(file_clock::to_sys(time)));
-}
-
-fs::file_time_type fileTime(std::time_t time)
-{
-    using namespace std::chrono;
-    return file_clock::from_sys(system_clock::from_time_t(time));
 }
 
 // Whether the archive's first entry has its name flagged as UTF-8 in its local header; nothing
@@ -407,7 +415,7 @@ TEST_P(ArchiverForeignEntryTest, ReplacesTheSavesEntryStoredInAnotherWay)
     const fs::path archive = m_files.write(
         "Runden.zip",
         archiveWithNameBytes({{"Andere.sav", saveBytes('x')}, {entry.storedName, saveBytes('o')}}));
-    const fs::path save = m_files.write(entry.saveName, saveBytes('n'));
+    const fs::path save = m_files.write(fileName(entry.saveName), saveBytes('n'));
 
     const ProgramOutput result = m_files.pack(archive, save);
     EXPECT_EQ(result.exitCode, 0);
@@ -572,7 +580,7 @@ TEST_P(ArchiverTimeTest, StoresTheExactTimeBesideTheDosTime)
     local.tm_isdst = -1;
     const std::time_t modified = std::mktime(&local);
     const fs::path save = m_files.write("Runde.sav", saveBytes('t'));
-    fs::last_write_time(save, fileTime(modified));
+    TestSystem::setModified(save, modified);
     const fs::path archive = m_files.folder() / "Runden.zip";
 
     ASSERT_EQ(m_files.pack(archive, save).exitCode, 0);
@@ -695,7 +703,7 @@ const FailureCase failureCases[] = {
          return Call{files.folder() / "Fehlt" / "Runden.zip", files.write("Runde.sav", "neu")};
      },
      [](const Call &call) {
-         return archiveUnwritable(call.archive, systemText(std::errc::no_such_file_or_directory));
+         return archiveUnwritable(call.archive, systemText(TestSystem::missingFileError()));
      }},
     {"ArchiveIsAFolder",
      [](const Workspace &files) {
@@ -785,15 +793,15 @@ const FailureCase failureCases[] = {
      [](const Workspace &files) {
          return Call{files.existingArchive(), files.folder() / "Fehlt.sav"};
      },
-     [](const Call &call) {
-         return saveUnreadable(call.save, std::errc::no_such_file_or_directory);
-     }},
+     [](const Call &call) { return saveUnreadable(call.save, TestSystem::missingFileError()); }},
     {"SaveIsAFolder",
      [](const Workspace &files) {
          fs::create_directory(files.folder() / "Ordner.sav");
          return Call{files.existingArchive(), files.folder() / "Ordner.sav"};
      },
-     [](const Call &call) { return saveUnreadable(call.save, std::errc::is_a_directory); }},
+     [](const Call &call) {
+         return saveUnreadable(call.save, std::make_error_code(std::errc::is_a_directory));
+     }},
     {"SaveIsAFifo", [](const Workspace &files) { return fifoSave(files, false); },
      [](const Call &call) { return saveNotRegular(call.save); }},
     {"SaveIsALinkToAFifo", [](const Workspace &files) { return fifoSave(files, true); },

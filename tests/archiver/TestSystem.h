@@ -2,6 +2,7 @@
 
 #include "ProgramRun.h"
 
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -34,6 +35,12 @@ public:
 
     // What the system says when a write-protected file is to be replaced.
     static std::error_code writeProtectedError();
+
+    // What the system says when a file or folder that a path names is not there.
+    static std::error_code missingFileError();
+
+    // Sets the file's modification time, also one past 2038 or before 1970.
+    static void setModified(const std::filesystem::path &path, std::time_t time);
 
     // Empty when a folder without write permission can refuse new files to a program that
     // runUnprivileged starts, else why not.

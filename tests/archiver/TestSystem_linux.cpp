@@ -1,6 +1,7 @@
 #include "TestSystem.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <linux/securebits.h>
 #include <sys/prctl.h>
@@ -66,6 +67,17 @@ std::string TestSystem::fullLengthNamesUnavailable()
 std::error_code TestSystem::writeProtectedError()
 {
     return std::make_error_code(std::errc::permission_denied);
+}
+
+std::error_code TestSystem::missingFileError()
+{
+    return std::make_error_code(std::errc::no_such_file_or_directory);
+}
+
+void TestSystem::setModified(const std::filesystem::path &path, std::time_t time)
+{
+    using namespace std::chrono;
+    std::filesystem::last_write_time(path, file_clock::from_sys(system_clock::from_time_t(time)));
 }
 
 std::string TestSystem::readOnlyFolderUnavailable()

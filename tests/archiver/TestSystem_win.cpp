@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <system_error>
 
 std::string TestSystem::makeFifo(const std::filesystem::path &)
 {
@@ -96,6 +97,30 @@ std::string TestSystem::fullLengthNamesUnavailable()
 std::error_code TestSystem::writeProtectedError()
 {
     return std::error_code(ERROR_ACCESS_DENIED, std::system_category());
+}
+
+std::error_code TestSystem::missingFileError()
+{
+    return std::error_code(ERROR_FILE_NOT_FOUND, std::system_category());
+}
+
+void TestSystem::setModified(const std::filesystem::path &path, std::time_t time)
+{
+    // std::filesystem goes through the C library, whose file times end in 2106 under Wine.
+    HANDLE file = CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        throw std::system_error(static_cast<int>(GetLastError()), std::system_category(),
+                                "CreateFileW");
+    // 100-nanosecond steps since 1601.
+    const auto ticks = static_cast<ULONGLONG>((time + 11644473600LL) * 10000000LL);
+    FILETIME written{static_cast<DWORD>(ticks), static_cast<DWORD>(ticks >> 32)};
+    const BOOL set = SetFileTime(file, nullptr, nullptr, &written);
+    const DWORD error = GetLastError();
+    CloseHandle(file);
+    if (!set)
+        throw std::system_error(static_cast<int>(error), std::system_category(), "SetFileTime");
 }
 
 std::string TestSystem::readOnlyFolderUnavailable()
