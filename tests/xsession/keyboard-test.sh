@@ -37,6 +37,10 @@ trap cleanup EXIT
 
 fail() {
     echo "FAIL ($case_name): $*" >&2
+    # What the screen showed, for whoever looks into the failure.
+    if [[ -n "${GREVMIR_XSESSION_SHOTS:-}" && -n "${DISPLAY:-}" ]] && command -v import >/dev/null; then
+        import -window root "$GREVMIR_XSESSION_SHOTS/$case_name.png" 2>/dev/null || true
+    fi
     if [[ -s "$work/program.log" ]]; then
         echo "-- program output:" >&2
         cat "$work/program.log" >&2
