@@ -94,6 +94,8 @@ class MainWindowListsTest : public QObject
 private slots:
     void startShowsCurrentFolder();
     void fileListShowsVisibleSavesSorted();
+    void listsSortAsFileManager_data();
+    void listsSortAsFileManager();
     void nothingSelectedAfterReading();
     void folderListShowsChainAndSubfolders();
     void folderListOpensOnlyByEnterOrDoubleClick_data();
@@ -130,6 +132,47 @@ void MainWindowListsTest::fileListShowsVisibleSavesSorted()
     harness.refresh();
     QCOMPARE(harness.listedFiles(),
              (QStringList{"A.sav", "b.sav", "c.SaV", "RUNDE1.SAV", "Zeta.sav"}));
+}
+
+void MainWindowListsTest::listsSortAsFileManager_data()
+{
+    // Each row lists names in the order both lists must show them; they are made in reverse.
+    QTest::addColumn<QStringList>("ordered");
+    QTest::newRow("numbers by value") << QStringList{"Runde 2", "Runde 9", "Runde 10", "Runde 100"};
+    QTest::newRow("number inside a name") << QStringList{"Frostgrat_R2_Ende", "Frostgrat_R10_Ende",
+                                                         "Frostgrat_R10a", "Frostgrat_R11"};
+    QTest::newRow("case left aside")
+        << QStringList{"alpha 3", "Alpha 20", "BETA", "beta 1", "Gamma"};
+    QTest::newRow("numbers beyond 64 bits")
+        << QStringList{"Lauf 99999999999999999999", "Lauf 100000000000000000000"};
+    QTest::newRow("leading zeros") << QStringList{"Runde 001", "Runde 01", "Runde 1", "Runde 02"};
+    QTest::newRow("digits before letters") << QStringList{"2 Partie", "10 Partie", "a Partie"};
+    QTest::newRow("accents beside their letters") << QStringList{
+        "Aal", QString::fromUtf8("\u00c4rger"), "Berg", QString::fromUtf8("\u00fcber"), "Zelt"};
+    QTest::newRow("shorter first") << QStringList{"Sumpf", "Sumpf 1", "Sumpfland"};
+}
+
+void MainWindowListsTest::listsSortAsFileManager()
+{
+    QFETCH(QStringList, ordered);
+    WindowHarness harness;
+    QVERIFY(harness.isReady());
+    QStringList saves;
+    for (const QString &name : ordered)
+        saves.append(name + QStringLiteral(".sav"));
+    for (auto name = ordered.crbegin(); name != ordered.crend(); ++name) {
+        QVERIFY(touch(harness.savePath(*name + QStringLiteral(".sav"))));
+        QVERIFY(QDir().mkdir(harness.savePath(*name)));
+    }
+    QVERIFY(harness.window().openFolder(harness.savesFolder()));
+    QCOMPARE(harness.listedFiles(), saves);
+
+    QStringList folders;
+    const QTreeWidgetItem *open = harness.dir1()->currentItem();
+    QVERIFY(open);
+    for (int i = 0; i < open->childCount(); ++i)
+        folders.append(open->child(i)->text(0));
+    QCOMPARE(folders, ordered);
 }
 
 void MainWindowListsTest::nothingSelectedAfterReading()
