@@ -403,10 +403,12 @@ void MainWindow::connectHandlers()
 
 void MainWindow::onDrive1Change()
 {
-    // A volume opens at the folder the program started in when that lies on it.
+    // A volume opens at the folder the program started in when that lies on it; the home
+    // folder opens at itself.
     const QString root = m_drive1->volumeRoot();
     const QString start = QDir::currentPath();
-    const QString target = m_drive1->volumeRootOf(start) == root ? start : root;
+    const bool atStart = !m_drive1->opensAtRoot() && m_drive1->volumeRootOf(start) == root;
+    const QString target = atStart ? start : root;
     const std::error_code error = m_dir1->open(target);
     if (error) {
         FailureBox::show(this, error);

@@ -46,6 +46,19 @@ QStringList chainNames(const QString &path)
     return names;
 }
 
+bool isRootEntry(const QString &text)
+{
+    return text == QLatin1String("/") || text.startsWith(QLatin1String("/ ["));
+}
+
+// The root volume's place in the drive list: on Linux the home folder may come before it.
+int rootIndex(const QComboBox *drive1)
+{
+    const bool home = drive1->count() > 0 &&
+                      drive1->itemText(0).endsWith(QString::fromUtf8(" [Persönlicher Ordner]"));
+    return home ? 1 : 0;
+}
+
 struct FolderRow
 {
     QString text;
@@ -114,10 +127,11 @@ void MainWindowListsTest::startShowsCurrentFolder()
     MainWindow &window = harness.window();
     QCOMPARE(canonical(window.fileListFolder()), canonical(harness.savesFolder()));
     QCOMPARE(canonical(window.folderListFolder()), canonical(harness.savesFolder()));
-    // The saves lie on the root volume here, which the drive list names first.
+    // The saves lie on the root volume here, which the drive list names first after the home
+    // folder.
     auto *drive1 = harness.control<QComboBox>("Drive1");
-    QCOMPARE(drive1->currentIndex(), 0);
-    QVERIFY(drive1->currentText().startsWith(QLatin1Char('/')));
+    QCOMPARE(drive1->currentIndex(), rootIndex(drive1));
+    QVERIFY2(isRootEntry(drive1->currentText()), qPrintable(drive1->currentText()));
 }
 
 void MainWindowListsTest::fileListShowsVisibleSavesSorted()
@@ -346,8 +360,8 @@ void MainWindowListsTest::driveListShowsRealVolumes()
     QVERIFY(harness.isReady());
     auto *drive1 = harness.control<QComboBox>("Drive1");
     QVERIFY(drive1->count() >= 1);
-    QVERIFY(drive1->itemText(0) == QLatin1String("/") ||
-            drive1->itemText(0).startsWith(QLatin1String("/ [")));
+    QVERIFY2(isRootEntry(drive1->itemText(rootIndex(drive1))),
+             qPrintable(drive1->itemText(rootIndex(drive1))));
     for (int i = 0; i < drive1->count(); ++i) {
         const QString mountPoint = drive1->itemText(i).section(QLatin1String(" ["), 0, 0);
         QVERIFY2(QFileInfo(mountPoint).isDir(), qPrintable(mountPoint));
@@ -362,16 +376,17 @@ void MainWindowListsTest::pickingVolumeOpensIt()
     WindowHarness harness;
     QVERIFY(harness.isReady());
     auto *drive1 = harness.control<QComboBox>("Drive1");
-    if (drive1->count() < 2)
+    if (rootIndex(drive1) + 1 >= drive1->count())
         QSKIP("Only one volume is mounted here");
     // The process started on the root volume, so another volume opens at its root.
+    QCOMPARE(drive1->currentIndex(), rootIndex(drive1));
     drive1->setFocus();
     QTest::keyClick(drive1, Qt::Key_Down);
     const QString root = drive1->currentText().section(QLatin1String(" ["), 0, 0);
     QCOMPARE(harness.window().folderListFolder(), root);
     QCOMPARE(harness.window().fileListFolder(), root);
 
-    QTest::keyClick(drive1, Qt::Key_Home);
+    QTest::keyClick(drive1, Qt::Key_Up);
     QCOMPARE(canonical(harness.window().folderListFolder()), canonical(harness.savesFolder()));
 }
 
