@@ -1,5 +1,6 @@
 #include "Art.h"
 #include "ProgramStart.h"
+#include "QtGermanTexts.h"
 
 #include <QApplication>
 
@@ -9,6 +10,7 @@ int main(int argc, char *argv[])
     // around the window's black fields.
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication app(argc, argv);
+    QtGermanTexts::install(app);
     QGuiApplication::setDesktopFileName(QStringLiteral("grevmir-pbm-tool"));
     QApplication::setWindowIcon(Art::icon());
 

@@ -37,6 +37,15 @@ QString DriveList::volumeRoot() const
     return m_shownRoot;
 }
 
+bool DriveList::opensAtRoot() const
+{
+    for (const Volumes::Entry &volume : m_volumes) {
+        if (volume.root == m_shownRoot)
+            return volume.userFolder;
+    }
+    return false;
+}
+
 QString DriveList::volumeRootOf(const QString &folder) const
 {
     const QString path = QDir::cleanPath(QDir(folder).absolutePath());

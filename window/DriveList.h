@@ -15,6 +15,8 @@ public:
 
     // The root of the volume shown.
     QString volumeRoot() const;
+    // True when the entry shown is a folder of the user's, which opens at its top.
+    bool opensAtRoot() const;
     // The root of the listed volume that holds folder: the one with the longest matching root.
     QString volumeRootOf(const QString &folder) const;
     // Shows the volume that holds folder, without raising volumeChanged.

@@ -4,6 +4,7 @@
 #include "FolderScan.h"
 #include "NativePath.h"
 
+#include <QContextMenuEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -145,6 +146,15 @@ void FileList::mousePressEvent(QMouseEvent *event)
 
 void FileList::keyPressEvent(QKeyEvent *event)
 {
+    if (event->modifiers() == Qt::NoModifier &&
+        (event->key() == Qt::Key_Delete || event->key() == Qt::Key_F2)) {
+        event->accept();
+        if (event->key() == Qt::Key_Delete)
+            emit deletePressed();
+        else
+            emit renamePressed();
+        return;
+    }
     // With nothing selected the first arrow key selects the highlighted file rather than
     // jumping past it.
     const bool arrow = event->key() == Qt::Key_Down || event->key() == Qt::Key_Up;
@@ -155,6 +165,17 @@ void FileList::keyPressEvent(QKeyEvent *event)
         return;
     }
     QListView::keyPressEvent(event);
+}
+
+void FileList::contextMenuEvent(QContextMenuEvent *event)
+{
+    event->accept();
+    // From the keyboard the menu opens at the highlighted file rather than at the mouse.
+    const QModelIndex current = currentIndex();
+    if (event->reason() != QContextMenuEvent::Mouse && current.isValid())
+        emit menuRequested(viewport()->mapToGlobal(visualRect(current).center()));
+    else
+        emit menuRequested(event->globalPos());
 }
 
 void FileList::onSelectionChanged()

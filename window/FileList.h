@@ -42,10 +42,16 @@ public:
 
 signals:
     void fileClicked();
+    // Delete and F2, the keys of deleting and renaming the selected file.
+    void deletePressed();
+    void renamePressed();
+    // The list's context menu is asked for, by mouse or keyboard; at is where it goes on screen.
+    void menuRequested(const QPoint &at);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     // The matching names of scan in list order, and those that do not spell their files' names

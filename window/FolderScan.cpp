@@ -2,13 +2,13 @@
 
 #include "FolderListing.h"
 #include "NativePath.h"
+#include "NaturalOrder.h"
 
 #include <algorithm>
 
 bool FolderScan::inListOrder(const QString &a, const QString &b)
 {
-    const int order = a.compare(b, Qt::CaseInsensitive);
-    return order != 0 ? order < 0 : a < b;
+    return NaturalOrder::lessThan(a, b);
 }
 
 FolderScan FolderScan::read(const QString &folder, const QString &fileSuffix)

@@ -17,11 +17,11 @@ public:
     // fileSuffix only the files whose names end in it, whatever its case, are kept: a folder of
     // thousands of other files then costs no memory for their names.
     static FolderScan read(const QString &folder, const QString &fileSuffix = QString());
-    // The order both lists show: case-insensitive, exact spelling only to break ties.
+    // The order both lists show, a file manager's (NaturalOrder).
     static bool inListOrder(const QString &a, const QString &b);
 
     QString folder;
-    QStringList subfolders; // names, sorted without regard to case
+    QStringList subfolders; // names, in list order
     QStringList files;      // names as shown, in the order the disk gives them
     // The files whose shown names do not spell their names exactly (names that are not UTF-8),
     // by their place in files, with the names as the file system holds them.

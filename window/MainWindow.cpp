@@ -7,6 +7,7 @@
 #include "DriveList.h"
 #include "FailureBox.h"
 #include "FileList.h"
+#include "FileListMenu.h"
 #include "FolderList.h"
 #include "FolderWatch.h"
 #include "Look.h"
@@ -18,6 +19,8 @@
 #include "Text.h"
 #include "ZipDialog.h"
 
+#include <QAction>
+#include <QDesktopServices>
 #include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
@@ -29,6 +32,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTimer>
+#include <QUrl>
 
 #include <algorithm>
 #include <cstdlib>
@@ -395,6 +399,9 @@ void MainWindow::connectHandlers()
     m_settle->setInterval(SettleMilliseconds);
     connect(m_settle, &QTimer::timeout, this, &MainWindow::onShownSaveSettling);
     connect(m_file1, &FileList::fileClicked, this, &MainWindow::onFile1Click);
+    connect(m_file1, &FileList::deletePressed, this, &MainWindow::onDeleteClick);
+    connect(m_file1, &FileList::renamePressed, this, &MainWindow::onRenameClick);
+    connect(m_file1, &FileList::menuRequested, this, &MainWindow::onFile1Menu);
     connect(m_cmdZip, &QPushButton::clicked, this, &MainWindow::onZipClick);
     connect(m_cmdDelete, &QPushButton::clicked, this, &MainWindow::onDeleteClick);
     connect(m_cmdRename, &QPushButton::clicked, this, &MainWindow::onRenameClick);
@@ -403,10 +410,12 @@ void MainWindow::connectHandlers()
 
 void MainWindow::onDrive1Change()
 {
-    // A volume opens at the folder the program started in when that lies on it.
+    // A volume opens at the folder the program started in when that lies on it; the home
+    // folder opens at itself.
     const QString root = m_drive1->volumeRoot();
     const QString start = QDir::currentPath();
-    const QString target = m_drive1->volumeRootOf(start) == root ? start : root;
+    const bool atStart = !m_drive1->opensAtRoot() && m_drive1->volumeRootOf(start) == root;
+    const QString target = atStart ? start : root;
     const std::error_code error = m_dir1->open(target);
     if (error) {
         FailureBox::show(this, error);
@@ -595,6 +604,26 @@ void MainWindow::onRenameClick()
     if (!m_renameDialog)
         m_renameDialog = new RenameDialog(*this, this);
     m_renameDialog->openFor(name, m_file1->selectedFile());
+}
+
+void MainWindow::onFile1Menu(const QPoint &at)
+{
+    auto *menu = new FileListMenu(!m_file1->selectedFileName().isEmpty(), this);
+    connect(menu->zipAction(), &QAction::triggered, this, &MainWindow::onZipClick);
+    connect(menu->renameAction(), &QAction::triggered, this, &MainWindow::onRenameClick);
+    connect(menu->deleteAction(), &QAction::triggered, this, &MainWindow::onDeleteClick);
+    connect(menu->openFolderAction(), &QAction::triggered, this, &MainWindow::onOpenFolderClick);
+    menu->popup(at);
+}
+
+void MainWindow::onOpenFolderClick()
+{
+    const QString folder = m_file1->folder();
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder))) {
+        // The system says no more than that it could not.
+        FailureBox::show(this, QStringLiteral("Der Ordner %1 kann nicht geöffnet werden.")
+                                   .arg(QDir::toNativeSeparators(folder)));
+    }
 }
 
 void MainWindow::onArchiverFailed(const QString &message)

@@ -75,6 +75,8 @@ private:
     void onDir1Change();
     void onDir1OpenFailed(const std::error_code &error);
     void onFile1Click();
+    void onFile1Menu(const QPoint &at);
+    void onOpenFolderClick();
     void onZipClick();
     void onDeleteClick();
     void onRenameClick();

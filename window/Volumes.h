@@ -12,9 +12,11 @@ public:
     {
         QString root;  // the volume's top folder, as Qt spells paths ("c:/", "/", "/media/usb")
         QString shown; // "c: [LABEL]" or "/media/usb [LABEL]"
+        // A folder of the user's rather than a volume (the home folder): it opens at its top.
+        bool userFolder = false;
     };
 
-    // The root volume comes first.
+    // On Linux the home folder comes first; then the root volume.
     static QList<Entry> list();
 
 private:

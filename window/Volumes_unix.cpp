@@ -26,6 +26,10 @@ bool isPseudoFileSystem(const QByteArray &type)
 QList<Volumes::Entry> Volumes::list()
 {
     QList<Entry> entries;
+    // The saves a player keeps lie under the home folder, which is seldom a volume of its own.
+    const QString home = QFileInfo(QDir::homePath()).canonicalFilePath();
+    if (!home.isEmpty() && home != QLatin1String("/") && QFileInfo(home).isDir())
+        entries.append({home, withLabel(home, QStringLiteral("Persönlicher Ordner")), true});
     const QStorageInfo rootStorage = QStorageInfo::root();
     entries.append({QStringLiteral("/"), withLabel(QStringLiteral("/"), rootStorage.name())});
 
@@ -46,7 +50,8 @@ QList<Volumes::Entry> Volumes::list()
     });
     for (const QStorageInfo &storage : others) {
         const QString root = storage.rootPath();
-        if (!entries.isEmpty() && entries.last().root == root)
+        // A home folder that is a volume of its own is listed once, as the home folder.
+        if (entries.last().root == root || root == home)
             continue;
         entries.append({root, withLabel(root, storage.name())});
     }

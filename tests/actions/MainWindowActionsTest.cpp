@@ -8,12 +8,19 @@
 #include "WindowHarness.h"
 #include "ZipDialog.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QUrl>
 
 #include <cstdint>
 #include <memory>
@@ -36,9 +43,36 @@ std::string saveWith(const std::string &description, std::uint32_t seed)
     return save.over(SaveBuilder::noise(seed, 700));
 }
 
+// Takes the place of the system's file manager: records the folders it is asked to show.
+class FolderShower : public QObject
+{
+    Q_OBJECT
+
+public:
+    FolderShower() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "show"); }
+    ~FolderShower() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QList<QUrl> shown;
+
+public slots:
+    void show(const QUrl &url) { shown.append(url); }
+};
+
+// The menu's entries as the player reads them, with whether each can be chosen.
+QStringList entries(const QMenu &menu)
+{
+    QStringList texts;
+    for (const QAction *action : menu.actions()) {
+        if (!action->isSeparator())
+            texts.append(action->text().remove(QLatin1Char('&')) +
+                         (action->isEnabled() ? QString() : QStringLiteral(" (aus)")));
+    }
+    return texts;
+}
+
 } // namespace
 
-// The file actions as the player reaches them: through the main window's buttons.
+// The file actions as the player reaches them: through the main window's buttons, File1's keys
+// and its context menu.
 class MainWindowActionsTest : public QObject
 {
     Q_OBJECT
@@ -58,6 +92,14 @@ private slots:
     void zipPassesProposalAndSaveToArchiver();
     void zipWithRealArchiver();
 
+    void deleteKeyAsksAndDeletes();
+    void f2OpensRenameDialog();
+    void keysWithoutSelectionDoNothing();
+    void menuOffersTheButtonsActions();
+    void menuWithoutSelectionOffersOnlyTheFolder();
+    void menuEntriesDoWhatTheButtonsDo_data();
+    void menuEntriesDoWhatTheButtonsDo();
+
 private:
     MainWindow &window() const { return m_harness->window(); }
     const TempFolder &saves() const { return m_harness->saves(); }
@@ -70,6 +112,10 @@ private:
     void verifySummaryEmpty() const;
     // Makes the main window the active one again, as a click into it does.
     void backToMainWindow();
+    QListView *file1() const { return child<QListView>("File1"); }
+    // Right-clicks File1 with the mouse over name (over no file when empty) and
+    // returns the menu shown.
+    QMenu *openMenu(const QString &name);
 
     std::unique_ptr<WindowHarness> m_harness;
 };
@@ -323,6 +369,142 @@ void MainWindowActionsTest::zipWithRealArchiver()
 
     const QString archive = window().fileListFolder() + QLatin1Char('/') + edit->text();
     QCOMPARE(TestArchiver::unpacked(archive).toStdString(), content);
+}
+
+QMenu *MainWindowActionsTest::openMenu(const QString &name)
+{
+    QListView *list = file1();
+    QPoint at(list->viewport()->width() / 2, list->viewport()->height() - 2);
+    if (!name.isEmpty()) {
+        const int row = static_cast<int>(listedFiles().indexOf(name));
+        at = list->visualRect(list->model()->index(row, 0)).center();
+    }
+    // As the system sends a right-click: the press, the release, then the request for the menu.
+    QTest::mouseClick(list->viewport(), Qt::RightButton, {}, at);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list->viewport(), &event);
+    QMenu *shown = nullptr;
+    QTest::qWaitFor([&] {
+        for (QMenu *menu : window().findChildren<QMenu *>()) {
+            if (menu->isVisible())
+                shown = menu;
+        }
+        return shown != nullptr;
+    });
+    return shown;
+}
+
+void MainWindowActionsTest::deleteKeyAsksAndDeletes()
+{
+    select(First);
+    BoxAnswer answer({Qt::Key_J});
+    QTest::keyClick(file1(), Qt::Key_Delete);
+    QCOMPARE(answer.texts(), QStringList{QStringLiteral("Datei Runde 1.sav löschen?")});
+    QVERIFY(!saves().exists(QtPath::toStd(First)));
+    QCOMPARE(listedFiles(), QStringList({Second}));
+    verifySummaryEmpty();
+}
+
+void MainWindowActionsTest::f2OpensRenameDialog()
+{
+    select(Second);
+    QTest::keyClick(file1(), Qt::Key_F2);
+    auto *dialog = window().findChild<RenameDialog *>();
+    QVERIFY(dialog);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("txtOldFile"))->text(), Second);
+    QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("txtNewFile")),
+                     QStringLiteral("Runde 3"));
+    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
+    QCOMPARE(listedFiles(), QStringList({First, QStringLiteral("Runde 3.sav")}));
+    QCOMPARE(saves().read("Runde 3.sav"), saveWith("XY_Sued", 'b'));
+}
+
+void MainWindowActionsTest::keysWithoutSelectionDoNothing()
+{
+    file1()->setFocus();
+    BoxAnswer answer;
+    QTest::keyClick(file1(), Qt::Key_Delete);
+    QTest::keyClick(file1(), Qt::Key_F2);
+    QVERIFY(!answer.seen());
+    QVERIFY(!window().findChild<RenameDialog *>());
+    QCOMPARE(listedFiles(), QStringList({First, Second}));
+    // Delete with a modifier is not the delete key.
+    select(First);
+    QTest::keyClick(file1(), Qt::Key_Delete, Qt::ShiftModifier);
+    QVERIFY(!answer.seen());
+    QVERIFY(saves().exists(QtPath::toStd(First)));
+}
+
+void MainWindowActionsTest::menuOffersTheButtonsActions()
+{
+    select(First);
+    QMenu *menu = openMenu(First);
+    QVERIFY(menu);
+    QCOMPARE(entries(*menu), (QStringList{"Datei zippen", "umbenennen", QStringLiteral("löschen"),
+                                          QStringLiteral("Ordner öffnen")}));
+    menu->close();
+    // A right-click selects the save under the mouse, as in a file manager.
+    menu = openMenu(Second);
+    QVERIFY(menu);
+    QCOMPARE(window().selectedFileName(), Second);
+    menu->close();
+}
+
+void MainWindowActionsTest::menuWithoutSelectionOffersOnlyTheFolder()
+{
+    QMenu *menu = openMenu(QString());
+    QVERIFY(menu);
+    QVERIFY(window().selectedFileName().isEmpty());
+    QCOMPARE(entries(*menu),
+             (QStringList{"Datei zippen (aus)", "umbenennen (aus)", QStringLiteral("löschen (aus)"),
+                          QStringLiteral("Ordner öffnen")}));
+    menu->close();
+}
+
+void MainWindowActionsTest::menuEntriesDoWhatTheButtonsDo_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("zip") << "mnuZip";
+    QTest::newRow("rename") << "mnuRename";
+    QTest::newRow("delete") << "mnuDelete";
+    QTest::newRow("open folder") << "mnuOpenFolder";
+}
+
+void MainWindowActionsTest::menuEntriesDoWhatTheButtonsDo()
+{
+    QFETCH(QString, entry);
+    FolderShower shower;
+    BoxAnswer answer({Qt::Key_J});
+    QMenu *menu = openMenu(First);
+    QVERIFY(menu);
+    QCOMPARE(window().selectedFileName(), First);
+    auto *action = menu->findChild<QAction *>(entry);
+    QVERIFY(action);
+    action->trigger();
+
+    if (entry == QLatin1String("mnuZip")) {
+        auto *dialog = window().findChild<ZipDialog *>();
+        QVERIFY(dialog);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("txtZip"))->text(),
+                 QStringLiteral("Nordland.zip"));
+    } else if (entry == QLatin1String("mnuRename")) {
+        auto *dialog = window().findChild<RenameDialog *>();
+        QVERIFY(dialog);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("txtOldFile"))->text(), First);
+    } else if (entry == QLatin1String("mnuDelete")) {
+        QCOMPARE(answer.texts(), QStringList{QStringLiteral("Datei Runde 1.sav löschen?")});
+        QVERIFY(!saves().exists(QtPath::toStd(First)));
+        QCOMPARE(listedFiles(), QStringList({Second}));
+    } else {
+        QCOMPARE(shower.shown, QList<QUrl>{QUrl::fromLocalFile(window().fileListFolder())});
+        QVERIFY(!answer.seen());
+        QCOMPARE(listedFiles(), QStringList({First, Second}));
+    }
+    if (entry != QLatin1String("mnuDelete"))
+        QVERIFY(saves().exists(QtPath::toStd(First)));
 }
 
 QTEST_MAIN(MainWindowActionsTest)

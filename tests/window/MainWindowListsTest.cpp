@@ -46,6 +46,19 @@ QStringList chainNames(const QString &path)
     return names;
 }
 
+bool isRootEntry(const QString &text)
+{
+    return text == QLatin1String("/") || text.startsWith(QLatin1String("/ ["));
+}
+
+// The root volume's place in the drive list: on Linux the home folder may come before it.
+int rootIndex(const QComboBox *drive1)
+{
+    const bool home = drive1->count() > 0 &&
+                      drive1->itemText(0).endsWith(QString::fromUtf8(" [Persönlicher Ordner]"));
+    return home ? 1 : 0;
+}
+
 struct FolderRow
 {
     QString text;
@@ -94,6 +107,8 @@ class MainWindowListsTest : public QObject
 private slots:
     void startShowsCurrentFolder();
     void fileListShowsVisibleSavesSorted();
+    void listsSortAsFileManager_data();
+    void listsSortAsFileManager();
     void nothingSelectedAfterReading();
     void folderListShowsChainAndSubfolders();
     void folderListOpensOnlyByEnterOrDoubleClick_data();
@@ -112,10 +127,11 @@ void MainWindowListsTest::startShowsCurrentFolder()
     MainWindow &window = harness.window();
     QCOMPARE(canonical(window.fileListFolder()), canonical(harness.savesFolder()));
     QCOMPARE(canonical(window.folderListFolder()), canonical(harness.savesFolder()));
-    // The saves lie on the root volume here, which the drive list names first.
+    // The saves lie on the root volume here, which the drive list names first after the home
+    // folder.
     auto *drive1 = harness.control<QComboBox>("Drive1");
-    QCOMPARE(drive1->currentIndex(), 0);
-    QVERIFY(drive1->currentText().startsWith(QLatin1Char('/')));
+    QCOMPARE(drive1->currentIndex(), rootIndex(drive1));
+    QVERIFY2(isRootEntry(drive1->currentText()), qPrintable(drive1->currentText()));
 }
 
 void MainWindowListsTest::fileListShowsVisibleSavesSorted()
@@ -130,6 +146,47 @@ void MainWindowListsTest::fileListShowsVisibleSavesSorted()
     harness.refresh();
     QCOMPARE(harness.listedFiles(),
              (QStringList{"A.sav", "b.sav", "c.SaV", "RUNDE1.SAV", "Zeta.sav"}));
+}
+
+void MainWindowListsTest::listsSortAsFileManager_data()
+{
+    // Each row lists names in the order both lists must show them; they are made in reverse.
+    QTest::addColumn<QStringList>("ordered");
+    QTest::newRow("numbers by value") << QStringList{"Runde 2", "Runde 9", "Runde 10", "Runde 100"};
+    QTest::newRow("number inside a name") << QStringList{"Frostgrat_R2_Ende", "Frostgrat_R10_Ende",
+                                                         "Frostgrat_R10a", "Frostgrat_R11"};
+    QTest::newRow("case left aside")
+        << QStringList{"alpha 3", "Alpha 20", "BETA", "beta 1", "Gamma"};
+    QTest::newRow("numbers beyond 64 bits")
+        << QStringList{"Lauf 99999999999999999999", "Lauf 100000000000000000000"};
+    QTest::newRow("leading zeros") << QStringList{"Runde 001", "Runde 01", "Runde 1", "Runde 02"};
+    QTest::newRow("digits before letters") << QStringList{"2 Partie", "10 Partie", "a Partie"};
+    QTest::newRow("accents beside their letters") << QStringList{
+        "Aal", QString::fromUtf8("\u00c4rger"), "Berg", QString::fromUtf8("\u00fcber"), "Zelt"};
+    QTest::newRow("shorter first") << QStringList{"Sumpf", "Sumpf 1", "Sumpfland"};
+}
+
+void MainWindowListsTest::listsSortAsFileManager()
+{
+    QFETCH(QStringList, ordered);
+    WindowHarness harness;
+    QVERIFY(harness.isReady());
+    QStringList saves;
+    for (const QString &name : ordered)
+        saves.append(name + QStringLiteral(".sav"));
+    for (auto name = ordered.crbegin(); name != ordered.crend(); ++name) {
+        QVERIFY(touch(harness.savePath(*name + QStringLiteral(".sav"))));
+        QVERIFY(QDir().mkdir(harness.savePath(*name)));
+    }
+    QVERIFY(harness.window().openFolder(harness.savesFolder()));
+    QCOMPARE(harness.listedFiles(), saves);
+
+    QStringList folders;
+    const QTreeWidgetItem *open = harness.dir1()->currentItem();
+    QVERIFY(open);
+    for (int i = 0; i < open->childCount(); ++i)
+        folders.append(open->child(i)->text(0));
+    QCOMPARE(folders, ordered);
 }
 
 void MainWindowListsTest::nothingSelectedAfterReading()
@@ -303,8 +360,8 @@ void MainWindowListsTest::driveListShowsRealVolumes()
     QVERIFY(harness.isReady());
     auto *drive1 = harness.control<QComboBox>("Drive1");
     QVERIFY(drive1->count() >= 1);
-    QVERIFY(drive1->itemText(0) == QLatin1String("/") ||
-            drive1->itemText(0).startsWith(QLatin1String("/ [")));
+    QVERIFY2(isRootEntry(drive1->itemText(rootIndex(drive1))),
+             qPrintable(drive1->itemText(rootIndex(drive1))));
     for (int i = 0; i < drive1->count(); ++i) {
         const QString mountPoint = drive1->itemText(i).section(QLatin1String(" ["), 0, 0);
         QVERIFY2(QFileInfo(mountPoint).isDir(), qPrintable(mountPoint));
@@ -319,16 +376,17 @@ void MainWindowListsTest::pickingVolumeOpensIt()
     WindowHarness harness;
     QVERIFY(harness.isReady());
     auto *drive1 = harness.control<QComboBox>("Drive1");
-    if (drive1->count() < 2)
+    if (rootIndex(drive1) + 1 >= drive1->count())
         QSKIP("Only one volume is mounted here");
     // The process started on the root volume, so another volume opens at its root.
+    QCOMPARE(drive1->currentIndex(), rootIndex(drive1));
     drive1->setFocus();
     QTest::keyClick(drive1, Qt::Key_Down);
     const QString root = drive1->currentText().section(QLatin1String(" ["), 0, 0);
     QCOMPARE(harness.window().folderListFolder(), root);
     QCOMPARE(harness.window().fileListFolder(), root);
 
-    QTest::keyClick(drive1, Qt::Key_Home);
+    QTest::keyClick(drive1, Qt::Key_Up);
     QCOMPARE(canonical(harness.window().folderListFolder()), canonical(harness.savesFolder()));
 }
 

@@ -1,0 +1,16 @@
+#include "QtGermanTexts.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QTranslator>
+
+bool QtGermanTexts::install(QCoreApplication &app)
+{
+    auto *translator = new QTranslator(&app);
+    if (!translator->load(QStringLiteral(":/grevmir/translations/qtbase_de.qm")) ||
+        !QCoreApplication::installTranslator(translator)) {
+        delete translator;
+        return false;
+    }
+    return true;
+}
