@@ -9,11 +9,12 @@ namespace grevmir {
 
 namespace {
 
-// Hidden is an attribute here, which a rename does not set, so only separators make a name
-// unfit.
+// Hidden is an attribute here, which a rename does not set, so only a name that leads out of
+// the folder is unfit: one with a separator, or with a colon, which makes "C:Runde 2.sav" a
+// path on drive C and "Runde 2.sav:x" a stream, not a file.
 bool isPlainName(const std::wstring &name)
 {
-    return !name.empty() && name.find_first_of(L"\\/") == std::wstring::npos;
+    return !name.empty() && name.find_first_of(L"\\/:") == std::wstring::npos;
 }
 
 } // namespace
