@@ -1,4 +1,5 @@
 #include "FileRead.h"
+#include "FileRemoval.h"
 #include "FolderListing.h"
 #include "MapTable.h"
 #include "NativeErrorText.h"
@@ -15,7 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <string>
@@ -172,6 +172,10 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](const TempFolder &folder) {
                                     std::string out;
                                     return grevmir::readFileUpTo(folder.path(), 10, out);
+                                }},
+                    FailureCase{"FolderRemovedAsAFile",
+                                [](const TempFolder &folder) {
+                                    return grevmir::fileRemoval::refusal(folder.path());
                                 }},
                     FailureCase{"NameTaken",
                                 [](const TempFolder &folder) {
