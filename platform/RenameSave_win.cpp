@@ -13,10 +13,11 @@ namespace grevmir {
 namespace {
 
 // The file list shows only names ending in ".sav", whatever their case. Hidden is an attribute
-// here, which a rename does not set.
+// here, which a rename does not set. A name with a separator or a colon leads out of the
+// folder: "C:Runde 2.sav" is a path on drive C and "Runde 2.sav:x" a stream, not a file.
 bool isPlainName(const std::wstring &name)
 {
-    if (name.empty() || name.find_first_of(L"\\/") != std::wstring::npos)
+    if (name.empty() || name.find_first_of(L"\\/:") != std::wstring::npos)
         return false;
     constexpr std::wstring_view Extension = L".sav";
     if (name.size() < Extension.size())

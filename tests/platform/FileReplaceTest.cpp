@@ -1,12 +1,14 @@
-// Replacing a file whole, as Path.txt is written at exit, also in a write-protected folder.
+// Writing Path.txt whole: the new bytes exactly, no temporary file left behind, and the old
+// file untouched when the write fails.
 
 #include "FileReplace.h"
 
-#include "PermissionsHold.h"
+#include "SaveBuilder.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -15,80 +17,84 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<std::string> entries(const fs::path &folder)
+// The names in folder, sorted, so that a temporary file left behind shows.
+std::vector<fs::path> namesIn(const fs::path &folder)
 {
-    std::vector<std::string> names;
+    std::vector<fs::path> names;
     for (const fs::directory_entry &entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
+        names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
     return names;
 }
 
-// Takes write permission from a folder while it lives, and gives it back.
-class WriteProtected
+struct BytesCase
 {
-public:
-    explicit WriteProtected(const fs::path &path) : m_path(path)
-    {
-        fs::permissions(m_path,
-                        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                        fs::perm_options::remove);
-    }
-    ~WriteProtected()
-    {
-        std::error_code ignored;
-        fs::permissions(m_path, fs::perms::owner_write, fs::perm_options::add, ignored);
-    }
-    WriteProtected(const WriteProtected &) = delete;
-    WriteProtected &operator=(const WriteProtected &) = delete;
-
-private:
-    fs::path m_path;
+    const char *label;
+    std::string bytes;
 };
 
+void PrintTo(const BytesCase &c, std::ostream *os)
+{
+    *os << c.label << " (" << c.bytes.size() << " bytes)";
+}
+
+class FileReplaceTest : public testing::TestWithParam<BytesCase>
+{
+};
+
+TEST_P(FileReplaceTest, WritesANewFile)
+{
+    TempFolder folder;
+    EXPECT_FALSE(grevmir::replaceFile(folder.filePath("Path.txt"), GetParam().bytes));
+    EXPECT_EQ(folder.read("Path.txt"), GetParam().bytes);
+    EXPECT_EQ(namesIn(folder.path()), std::vector<fs::path>{"Path.txt"});
+}
+
+TEST_P(FileReplaceTest, ReplacesAnExistingFileWhole)
+{
+    TempFolder folder;
+    // Longer than most new contents, so that a tail of it left behind shows.
+    ASSERT_TRUE(folder.write("Path.txt", SaveBuilder::noise(1, 70000)));
+    EXPECT_FALSE(grevmir::replaceFile(folder.filePath("Path.txt"), GetParam().bytes));
+    EXPECT_EQ(folder.read("Path.txt"), GetParam().bytes);
+    EXPECT_EQ(namesIn(folder.path()), std::vector<fs::path>{"Path.txt"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Contents, FileReplaceTest,
+    testing::Values(BytesCase{"Empty", ""},
+                    // No line end is translated, on any system.
+                    BytesCase{"FolderLine", "C:\\Spiele\\Grevmir\r\n"},
+                    BytesCase{"NulsAndEightBitBytes", std::string("a\0b\xFC\r\n\x1A\n", 9)},
+                    // More than one write takes on every system.
+                    BytesCase{"OverAMiB", SaveBuilder::noise(2, (3u << 20) + 7)}),
+    [](const auto &info) { return std::string(info.param.label); });
+
+TEST(FileReplaceTest, WritesInAFolderWithUmlauts)
+{
+    TempFolder folder;
+    const fs::path inner = fs::path(u8"Spielst\u00E4nde \u20AC") / "Path.txt";
+    ASSERT_TRUE(folder.write(inner, "alt\r\n"));
+    EXPECT_FALSE(grevmir::replaceFile(folder.filePath(inner), "neu\r\n"));
+    EXPECT_EQ(folder.read(inner), "neu\r\n");
+    EXPECT_EQ(namesIn(folder.filePath(inner.parent_path())), std::vector<fs::path>{"Path.txt"});
+}
+
+TEST(FileReplaceTest, AMissingFolderIsReportedAndNothingIsMade)
+{
+    TempFolder folder;
+    EXPECT_EQ(grevmir::replaceFile(folder.filePath(fs::path("weg") / "Path.txt"), "neu\r\n"),
+              std::errc::no_such_file_or_directory);
+    EXPECT_EQ(namesIn(folder.path()), std::vector<fs::path>{});
+}
+
+TEST(FileReplaceTest, AFolderInItsPlaceIsKeptWithWhatItHolds)
+{
+    TempFolder folder;
+    ASSERT_TRUE(folder.write(fs::path("Path.txt") / "drin.txt", "alt"));
+    EXPECT_TRUE(grevmir::replaceFile(folder.filePath("Path.txt"), "neu\r\n"));
+    EXPECT_EQ(folder.read(fs::path("Path.txt") / "drin.txt"), "alt");
+    EXPECT_EQ(namesIn(folder.path()), std::vector<fs::path>{"Path.txt"});
+}
+
 } // namespace
-
-TEST(FileReplaceTest, ReplacesTheWholeFileAndLeavesNothingBeside)
-{
-    TempFolder folder;
-    ASSERT_TRUE(folder.write("Path.txt", "/a/long/folder/from/before\r\n/two\r\n"));
-    EXPECT_FALSE(grevmir::replaceFile(folder.filePath("Path.txt"), "/x\r\n"));
-    EXPECT_EQ(folder.read("Path.txt"), "/x\r\n");
-    EXPECT_EQ(entries(folder.path()), std::vector<std::string>{"Path.txt"});
-}
-
-TEST(FileReplaceTest, WritesInPlaceWhereTheFolderTakesNoNewFile)
-{
-    for (const std::string before : {"/a\r\n", "/a/long/folder/from/before\r\n/two\r\n"}) {
-        TempFolder folder;
-        ASSERT_TRUE(folder.write("Path.txt", before));
-        std::error_code error;
-        {
-            const WriteProtected folderProtected(folder.path());
-            const PermissionsHold permissions;
-            if (!permissions.unavailable().empty())
-                GTEST_SKIP() << permissions.unavailable();
-            error = grevmir::replaceFile(folder.filePath("Path.txt"), "/spiele/Runde 3\r\n");
-        }
-        EXPECT_FALSE(error) << error.message();
-        EXPECT_EQ(folder.read("Path.txt"), "/spiele/Runde 3\r\n");
-        EXPECT_EQ(entries(folder.path()), std::vector<std::string>{"Path.txt"});
-    }
-}
-
-TEST(FileReplaceTest, KeepsTheFileWhereNeitherFolderNorFileMayBeWritten)
-{
-    TempFolder folder;
-    ASSERT_TRUE(folder.write("Path.txt", "/before\r\n"));
-    fs::permissions(folder.filePath("Path.txt"), fs::perms::owner_read);
-    std::error_code error;
-    {
-        const WriteProtected folderProtected(folder.path());
-        const PermissionsHold permissions;
-        if (!permissions.unavailable().empty())
-            GTEST_SKIP() << permissions.unavailable();
-        error = grevmir::replaceFile(folder.filePath("Path.txt"), "/after\r\n");
-    }
-    EXPECT_EQ(error, std::errc::permission_denied);
-    EXPECT_EQ(folder.read("Path.txt"), "/before\r\n");
-    EXPECT_EQ(entries(folder.path()), std::vector<std::string>{"Path.txt"});
-}

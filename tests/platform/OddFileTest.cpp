@@ -2,6 +2,7 @@
 // them and huge files. None of them may make a reading wait or take unbounded memory.
 
 #include "FileRead.h"
+#include "FolderListing.h"
 #include "MapTable.h"
 #include "MapsFile.h"
 #include "SaveFile.h"
@@ -15,9 +16,12 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
 using grevmir::SaveReadStatus;
@@ -108,6 +112,31 @@ TEST(HugeFileTest, AFileWithoutAKnownSizeIsReadToItsEndWithinTheLimit)
 
     ASSERT_FALSE(grevmir::readFileUpTo("/proc/self/status", 5, bytes));
     EXPECT_EQ(bytes, "Name:");
+}
+
+// A link lists as what it leads to; what no reading can use (a FIFO, a device, a broken link)
+// is not listed at all.
+TEST(OddEntryListingTest, FollowsLinksAndLeavesOutWhatCannotBeRead)
+{
+    TempFolder folder;
+    ASSERT_TRUE(folder.write("Runde 1.sav", "a"));
+    fs::create_directory(folder.filePath("Ordner"));
+    ASSERT_EQ(::mkfifo(folder.filePath("Rohr.sav").c_str(), 0644), 0);
+    fs::create_symlink("Runde 1.sav", folder.filePath("Verweis.sav"));
+    fs::create_symlink("Ordner", folder.filePath("Verweis auf Ordner"));
+    fs::create_symlink("Rohr.sav", folder.filePath("Verweis auf Rohr.sav"));
+    fs::create_symlink("weg.sav", folder.filePath("kaputt.sav"));
+    fs::create_symlink("/dev/null", folder.filePath("nichts.sav"));
+
+    std::vector<std::pair<std::string, bool>> listed;
+    EXPECT_FALSE(grevmir::listFolder(folder.path(), [&](grevmir::FolderEntry &entry) {
+        listed.emplace_back(entry.name.native(), entry.isFolder);
+    }));
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, (std::vector<std::pair<std::string, bool>>{{"Ordner", true},
+                                                                 {"Runde 1.sav", false},
+                                                                 {"Verweis auf Ordner", true},
+                                                                 {"Verweis.sav", false}}));
 }
 
 } // namespace

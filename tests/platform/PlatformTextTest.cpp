@@ -1,13 +1,23 @@
+#include "FileRead.h"
+#include "FileRemoval.h"
+#include "FolderListing.h"
 #include "MapTable.h"
+#include "NativeErrorText.h"
+#include "RenameSave.h"
+#include "SaveFile.h"
 #include "SaveRecord.h"
+#include "SystemCodePage.h"
 #include "SystemErrorText.h"
 #include "Text.h"
 
 #include "Printers.h"
+#include "SaveBuilder.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <functional>
 #include <string>
 
 using namespace std::string_literals;
@@ -79,6 +89,112 @@ TEST(Windows1252Test, ReadsAnEightBitMapsFile)
     const auto table = grevmir::parseMapTable("ABCDEF,S\xFC"
                                               "dk\xFCste \x80\r\n");
     EXPECT_EQ(table.entries[0].mapName, U"S\u00FCdk\u00FCste \u20AC");
+}
+
+// The code page that saves are read in: Windows' ANSI code page there, which the Windows tests
+// set to Windows-1252 (AnsiCodePageTest), and Windows-1252 itself elsewhere.
+TEST(SystemCodePageTest, IsWindows1252)
+{
+    const grevmir::CodePageTable &page = grevmir::systemCodePage();
+    for (int byte = 0; byte < 256; ++byte)
+        EXPECT_EQ(page[byte], grevmir::windows1252()[byte]) << "byte " << byte;
+}
+
+TEST(SystemCodePageTest, ASaveOnDiskReadsWithUmlauts)
+{
+    TempFolder folder;
+    SaveBuilder save;
+    save.description = "K\xE4se f\xFCr 5 \x80";
+    save.players[0] = "J\xFCrgen";
+    ASSERT_TRUE(folder.write("Runde 1.sav", save.bytes()));
+
+    const auto result = grevmir::readSaveRecord(folder.filePath("Runde 1.sav"));
+    ASSERT_EQ(result.status, grevmir::SaveReadStatus::Ok);
+    EXPECT_EQ(grevmir::shownText(result.record.description), U"K\u00E4se f\u00FCr 5 \u20AC");
+    EXPECT_EQ(grevmir::shownText(result.record.playerNames[0]), U"J\u00FCrgen");
+}
+
+// Errors as the platform layer reports them for real failures, so that each system's own codes
+// are met. Each reads as one line in a message box.
+struct FailureCase
+{
+    const char *label;
+    std::function<std::error_code(const TempFolder &)> fail;
+};
+
+void PrintTo(const FailureCase &c, std::ostream *os)
+{
+    *os << c.label;
+}
+
+class FailureTextTest : public testing::TestWithParam<FailureCase>
+{
+};
+
+bool isBreakOrBlank(char32_t c)
+{
+    return c == U'\r' || c == U'\n' || c == U' ';
+}
+
+TEST_P(FailureTextTest, IsOneLineOfTheSystemsOwn)
+{
+    TempFolder folder;
+    const std::error_code error = GetParam().fail(folder);
+    ASSERT_TRUE(error);
+
+    const Text text = grevmir::systemErrorText(error);
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(text.find_first_of(U"\r\n"), Text::npos) << testing::PrintToString(text);
+    EXPECT_FALSE(isBreakOrBlank(text.front()));
+    EXPECT_FALSE(isBreakOrBlank(text.back()));
+    EXPECT_EQ(text.rfind(U"Unbekannter Fehler", 0), Text::npos);
+    // Where the system has a text of its own, that is the one shown.
+    const Text native = grevmir::nativeErrorText(error);
+    if (!native.empty()) {
+        EXPECT_EQ(text, native);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, FailureTextTest,
+    testing::Values(FailureCase{"MissingFile",
+                                [](const TempFolder &folder) {
+                                    std::string out;
+                                    return grevmir::readFileUpTo(folder.filePath("weg.txt"), 10,
+                                                                 out);
+                                }},
+                    FailureCase{"MissingFolder",
+                                [](const TempFolder &folder) {
+                                    return grevmir::listFolder(folder.filePath("weg"),
+                                                               [](auto &) {});
+                                }},
+                    FailureCase{"FolderReadAsAFile",
+                                [](const TempFolder &folder) {
+                                    std::string out;
+                                    return grevmir::readFileUpTo(folder.path(), 10, out);
+                                }},
+                    FailureCase{"FolderRemovedAsAFile",
+                                [](const TempFolder &folder) {
+                                    return grevmir::fileRemoval::refusal(folder.path());
+                                }},
+                    FailureCase{"NameTaken",
+                                [](const TempFolder &folder) {
+                                    if (!folder.write("a.sav", "a") || !folder.write("b.sav", "b"))
+                                        return std::error_code();
+                                    return grevmir::renameSave(folder.path(), "a.sav", "b.sav");
+                                }},
+                    FailureCase{"UnfitName",
+                                [](const TempFolder &folder) {
+                                    if (!folder.write("a.sav", "a"))
+                                        return std::error_code();
+                                    return grevmir::renameSave(folder.path(), "a.sav", "");
+                                }}),
+    [](const auto &info) { return std::string(info.param.label); });
+
+TEST(NativeErrorTextTest, HasNoneForTheCLibrarysCodes)
+{
+    EXPECT_EQ(grevmir::nativeErrorText(std::make_error_code(std::errc::permission_denied)), U"");
+    EXPECT_EQ(grevmir::nativeErrorText(std::make_error_code(std::errc::file_exists)), U"");
 }
 
 } // namespace

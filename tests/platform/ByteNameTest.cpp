@@ -1,0 +1,92 @@
+// Linux only: file names and arguments are bytes there, and a name unpacked from an archive made
+// on Windows keeps its Windows-1252 bytes. Every concern works on those bytes as they are.
+
+#include "CommandLine.h"
+#include "FileRemoval.h"
+#include "FolderListing.h"
+#include "RenameSave.h"
+#include "SaveFile.h"
+
+#include "Printers.h"
+#include "SaveBuilder.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using grevmir::Text;
+
+namespace {
+
+// "Müller.sav" as Windows-1252 wrote it: no valid UTF-8.
+const fs::path ForeignName = "M\xFCller.sav";
+
+TEST(ByteNameTest, ListingHandsOverTheBytesAndAReadableName)
+{
+    TempFolder folder;
+    ASSERT_TRUE(folder.write(ForeignName, "a"));
+    std::vector<grevmir::FolderEntry> entries;
+    EXPECT_FALSE(grevmir::listFolder(
+        folder.path(), [&](grevmir::FolderEntry &entry) { entries.push_back(entry); }));
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].name.native(), ForeignName.native());
+    EXPECT_EQ(entries[0].shownName, U"M\u00FCller.sav");
+    EXPECT_FALSE(entries[0].exactName);
+    EXPECT_FALSE(entries[0].isFolder);
+}
+
+TEST(ByteNameTest, RenamesTheFileByItsBytes)
+{
+    TempFolder folder;
+    ASSERT_TRUE(folder.write(ForeignName, SaveBuilder::noise(1, 32)));
+    EXPECT_FALSE(grevmir::renameSave(folder.path(), ForeignName, u8"M\u00FCller.sav"));
+    EXPECT_FALSE(folder.exists(ForeignName));
+    EXPECT_EQ(folder.read(u8"M\u00FCller.sav"), SaveBuilder::noise(1, 32));
+}
+
+TEST(ByteNameTest, DeletesTheFileByItsBytes)
+{
+    TempFolder folder;
+    ASSERT_TRUE(folder.write(ForeignName, SaveBuilder::noise(1, 32)));
+    // The same letters in UTF-8, which must stay.
+    ASSERT_TRUE(folder.write(u8"M\u00FCller.sav", SaveBuilder::noise(2, 32)));
+    EXPECT_FALSE(grevmir::fileRemoval::refusal(folder.filePath(ForeignName)));
+    EXPECT_FALSE(grevmir::fileRemoval::deleteFile(folder.filePath(ForeignName)));
+    EXPECT_FALSE(folder.exists(ForeignName));
+    EXPECT_EQ(folder.read(u8"M\u00FCller.sav"), SaveBuilder::noise(2, 32));
+}
+
+TEST(ByteNameTest, ReadsTheSaveByItsBytes)
+{
+    TempFolder folder;
+    SaveBuilder save;
+    save.description = "Fremd";
+    ASSERT_TRUE(folder.write(ForeignName, save.bytes()));
+    const auto result = grevmir::readSaveRecord(folder.filePath(ForeignName));
+    ASSERT_EQ(result.status, grevmir::SaveReadStatus::Ok);
+    EXPECT_EQ(grevmir::shownText(result.record.description), U"Fremd");
+}
+
+TEST(ByteNameTest, ArgumentsKeepTheirBytes)
+{
+    std::string program = "grevmir-savinfo";
+    std::string blanks = "Runde 3 von 10.sav";
+    std::string utf8 = "Spielst\xC3\xA4nde/M\xC3\xBCller.sav";
+    std::string foreign = ForeignName.native();
+    std::string empty;
+    std::string dash = "--";
+    std::vector<char *> argv = {program.data(), blanks.data(), utf8.data(), foreign.data(),
+                                empty.data(),   dash.data(),   nullptr};
+    const std::vector<fs::path> arguments =
+        grevmir::commandLineArguments(static_cast<int>(argv.size()) - 1, argv.data());
+    std::vector<std::string> bytes;
+    for (const fs::path &argument : arguments)
+        bytes.push_back(argument.native());
+    EXPECT_EQ(bytes, (std::vector<std::string>{blanks, utf8, foreign, empty, dash}));
+}
+
+} // namespace

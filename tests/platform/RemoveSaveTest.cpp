@@ -1,0 +1,154 @@
+// Removing a save: what is refused before anything is touched, and deleting for good. Where a
+// removed save goes (the trash) is not looked at here.
+
+#include "RemoveSave.h"
+#include "FileRemoval.h"
+
+#include "PlatformTestSystem.h"
+#include "SaveBuilder.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(FileRemovalTest, AWritableFileMayGo)
+{
+    TempFolder folder;
+    ASSERT_TRUE(folder.write("Runde 1.sav", SaveBuilder::noise(1, 32)));
+    EXPECT_FALSE(grevmir::fileRemoval::refusal(folder.filePath("Runde 1.sav")));
+    EXPECT_EQ(folder.read("Runde 1.sav"), SaveBuilder::noise(1, 32));
+}
+
+TEST(FileRemovalTest, DeletesTheFileAndNothingBeside)
+{
+    TempFolder folder;
+    ASSERT_TRUE(folder.write(u8"M\u00FCller 1.sav", SaveBuilder::noise(1, 32)));
+    ASSERT_TRUE(folder.write(u8"M\u00FCller 2.sav", SaveBuilder::noise(2, 32)));
+    EXPECT_FALSE(grevmir::fileRemoval::deleteFile(folder.filePath(u8"M\u00FCller 1.sav")));
+    EXPECT_FALSE(folder.exists(u8"M\u00FCller 1.sav"));
+    EXPECT_EQ(folder.read(u8"M\u00FCller 2.sav"), SaveBuilder::noise(2, 32));
+}
+
+TEST(FileRemovalTest, DeletingAMissingFileSaysSo)
+{
+    TempFolder folder;
+    EXPECT_EQ(grevmir::fileRemoval::deleteFile(folder.filePath("weg.sav")),
+              std::errc::no_such_file_or_directory);
+}
+
+TEST(FileRemovalTest, DeletingAFolderLeavesIt)
+{
+    TempFolder folder;
+    ASSERT_TRUE(folder.write("Runde 1.sav/drin.sav", SaveBuilder::noise(1, 32)));
+    EXPECT_EQ(grevmir::fileRemoval::deleteFile(folder.filePath("Runde 1.sav")),
+              PlatformTestSystem::folderDeletionError());
+    EXPECT_EQ(folder.read(fs::path("Runde 1.sav") / "drin.sav"), SaveBuilder::noise(1, 32));
+}
+
+// What stands where the save should be, and how the system refuses to remove it. refusal()
+// and removeSave() must both refuse it and leave everything as it was.
+struct RefusedCase
+{
+    const char *label;
+    fs::path path; // what is to be removed
+    std::function<void(const TempFolder &)> prepare;
+    std::errc expected;
+    // What must still be there afterwards, holding SaveBuilder::noise(7, 32).
+    fs::path kept;
+};
+
+void PrintTo(const RefusedCase &c, std::ostream *os)
+{
+    *os << c.label;
+}
+
+const fs::path SavePath = "Runde 1.sav";
+
+void writeSave(const TempFolder &folder)
+{
+    ASSERT_TRUE(folder.write(SavePath, SaveBuilder::noise(7, 32)));
+}
+
+// Linux lets anyone who may write the folder unlink a write-protected file, and root even
+// without any permission; the save is kept all the same, as Windows keeps a read-only file.
+void writeProtectedSave(const TempFolder &folder)
+{
+    writeSave(folder);
+    fs::permissions(folder.filePath(SavePath),
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+}
+
+void folderWithASave(const TempFolder &folder)
+{
+    ASSERT_TRUE(folder.write(SavePath / "drin.sav", SaveBuilder::noise(7, 32)));
+}
+
+std::vector<RefusedCase> refusedCases()
+{
+    const auto nothing = [](const TempFolder &) {};
+    const std::errc folderError = PlatformTestSystem::folderDeletionError();
+    return {
+        {"WriteProtected", SavePath, writeProtectedSave, std::errc::permission_denied, SavePath},
+        {"Missing", SavePath, nothing, std::errc::no_such_file_or_directory, {}},
+        {"InAMissingFolder",
+         fs::path("weg") / SavePath,
+         nothing,
+         std::errc::no_such_file_or_directory,
+         {}},
+        {"Folder", SavePath, folderWithASave, folderError, SavePath / "drin.sav"},
+        {"EmptyFolder",
+         SavePath,
+         [](const TempFolder &folder) { fs::create_directory(folder.filePath(SavePath)); },
+         folderError,
+         {}},
+    };
+}
+
+class RefusedRemovalTest : public testing::TestWithParam<RefusedCase>
+{
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(GetParam().prepare(m_folder)); }
+    // Windows cannot remove the temporary folder while a read-only file is in it.
+    void TearDown() override
+    {
+        std::error_code ignored;
+        fs::permissions(m_folder.filePath(SavePath), fs::perms::owner_write, fs::perm_options::add,
+                        ignored);
+    }
+
+    void expectKept() const
+    {
+        if (!GetParam().kept.empty()) {
+            EXPECT_EQ(m_folder.read(GetParam().kept), SaveBuilder::noise(7, 32));
+        }
+    }
+
+    TempFolder m_folder;
+};
+
+TEST_P(RefusedRemovalTest, RefusalSaysWhy)
+{
+    EXPECT_EQ(grevmir::fileRemoval::refusal(m_folder.filePath(GetParam().path)),
+              GetParam().expected);
+    expectKept();
+}
+
+TEST_P(RefusedRemovalTest, RemoveSaveTouchesNothing)
+{
+    EXPECT_EQ(grevmir::removeSave(m_folder.filePath(GetParam().path)), GetParam().expected);
+    expectKept();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RefusedRemovalTest, testing::ValuesIn(refusedCases()),
+                         [](const auto &info) { return std::string(info.param.label); });
+
+} // namespace
