@@ -10,7 +10,16 @@ cd "$root"
 jobs="$(nproc)"
 fuzz_seconds="${GREVMIR_FUZZ_SECONDS:-30}"
 
+# Each stage's time, printed again at the end.
+stage_started=$SECONDS
+stage_times=()
+stage_done() {
+    stage_times+=("$1: $((SECONDS - stage_started)) s")
+    stage_started=$SECONDS
+}
+
 bash scripts/install-deps.sh
+stage_done "packages"
 
 echo "== Tests with AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGREVMIR_SANITIZE=ON \
@@ -25,19 +34,25 @@ windows_log="$(mktemp)"
 trap 'rm -f "$ctest_log" "$windows_log"' EXIT
 ctest --test-dir build/sanitize --output-on-failure -j "$jobs" --timeout 300 | tee "$ctest_log"
 
-echo "== Windows tests: the parts without Qt, cross-built with mingw-w64 and run under Wine"
+stage_done "Linux tests"
+
+echo "== Windows: the whole program cross-built with mingw-w64, every test run under Wine"
 bash scripts/test-windows.sh build/windows | tee "$windows_log"
+stage_done "Windows toolkit, build and tests"
 
 echo "== Fuzzers, ${fuzz_seconds} s each"
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DGREVMIR_FUZZ=ON -DGREVMIR_SANITIZE=ON -DGREVMIR_BUILD_GUI=OFF -DGREVMIR_BUILD_BENCH=OFF
 cmake --build build/fuzz -j "$jobs"
 bash tests/fuzz/run-fuzzers.sh build/fuzz "$fuzz_seconds"
+stage_done "fuzzers"
 
 echo "== Benchmarks (figures only; no time fails the run)"
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DGREVMIR_BUILD_TESTS=OFF -DGREVMIR_BUILD_BENCH=ON
 cmake --build build/release -j "$jobs"
 bash scripts/run-benchmarks.sh build/release
+stage_done "benchmarks"
+printf 'stage %s\n' "${stage_times[@]}"
 
 # CTest's summaries, Linux and Windows added up, again as the run's last line, so that they are not
 # lost behind the benchmarks.

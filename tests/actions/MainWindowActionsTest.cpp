@@ -384,7 +384,8 @@ QMenu *MainWindowActionsTest::openMenu(const QString &name)
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
     QApplication::sendEvent(list->viewport(), &event);
     QMenu *shown = nullptr;
-    QTest::qWaitFor([&] {
+    // A menu that never shows leaves shown empty, which the callers check.
+    (void)QTest::qWaitFor([&] {
         for (QMenu *menu : window().findChildren<QMenu *>()) {
             if (menu->isVisible())
                 shown = menu;

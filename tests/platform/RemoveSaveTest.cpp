@@ -54,7 +54,7 @@ TEST(FileRemovalTest, DeletingAFolderLeavesIt)
 }
 
 // What stands where the save should be, and how the system refuses to remove it. refusal()
-// and removeSave() must both refuse it and leave everything as it was.
+// and trashSave() and deleteSaveForGood() must all refuse it and leave everything as it was.
 struct RefusedCase
 {
     const char *label;
@@ -142,9 +142,18 @@ TEST_P(RefusedRemovalTest, RefusalSaysWhy)
     expectKept();
 }
 
-TEST_P(RefusedRemovalTest, RemoveSaveTouchesNothing)
+TEST_P(RefusedRemovalTest, TrashingTouchesNothing)
 {
-    EXPECT_EQ(grevmir::removeSave(m_folder.filePath(GetParam().path)), GetParam().expected);
+    std::error_code error;
+    EXPECT_EQ(grevmir::trashSave(m_folder.filePath(GetParam().path), error),
+              grevmir::TrashResult::Failed);
+    EXPECT_EQ(error, GetParam().expected);
+    expectKept();
+}
+
+TEST_P(RefusedRemovalTest, DeletingForGoodTouchesNothing)
+{
+    EXPECT_EQ(grevmir::deleteSaveForGood(m_folder.filePath(GetParam().path)), GetParam().expected);
     expectKept();
 }
 
