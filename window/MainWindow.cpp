@@ -438,9 +438,7 @@ MainWindow::ShownSave MainWindow::stampOf(const std::filesystem::path &path)
 {
     ShownSave stamp;
     stamp.path = path;
-    std::error_code ignored;
-    stamp.written = std::filesystem::last_write_time(path, ignored);
-    stamp.size = std::filesystem::file_size(path, ignored);
+    stamp.file = grevmir::fileStamp(path);
     return stamp;
 }
 

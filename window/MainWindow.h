@@ -1,11 +1,11 @@
 #pragma once
 
 #include "FileListAccess.h"
+#include "FileStamp.h"
 
 #include <QPixmap>
 
 #include <QWidget>
-#include <cstdint>
 #include <filesystem>
 #include <string_view>
 #include <vector>
@@ -128,8 +128,7 @@ private:
     struct ShownSave
     {
         std::filesystem::path path;
-        std::filesystem::file_time_type written;
-        std::uintmax_t size = 0;
+        grevmir::FileStamp file;
         friend bool operator==(const ShownSave &, const ShownSave &) = default;
     };
     static ShownSave stampOf(const std::filesystem::path &path);

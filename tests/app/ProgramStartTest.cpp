@@ -231,6 +231,10 @@ void ProgramStartTest::leavingStoresOneLineAndClosesEveryWindow()
     if (escape) {
         window().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window()));
+        // The keyboard focus follows the activation; on Windows only after it, and a key sent
+        // before would go to the dialog, whose own Escape only hides it.
+        QTRY_VERIFY(QApplication::focusWidget() &&
+                    QApplication::focusWidget()->window() == &window());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     } else {
         clickButton("cmdEnde");

@@ -5,5 +5,15 @@
 
 QString SystemText::of(std::errc error)
 {
-    return QString::fromStdU32String(grevmir::systemErrorText(std::make_error_code(error)));
+    return textOf(systemError(error));
+}
+
+QString SystemText::ofMissingFolder()
+{
+    return textOf(missingFolderError());
+}
+
+QString SystemText::textOf(const std::error_code &error)
+{
+    return QString::fromStdU32String(grevmir::systemErrorText(error));
 }

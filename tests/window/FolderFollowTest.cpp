@@ -21,6 +21,9 @@
 
 #include <string>
 
+#include <filesystem>
+#include <system_error>
+
 namespace {
 
 SaveBuilder saveOf(const char *description)
@@ -183,10 +186,13 @@ void FolderFollowTest::rewrittenShownSaveIsReadAgain()
     QFETCH(bool, replaced);
     const QString name = replaced ? QStringLiteral("neu.tmp") : QStringLiteral("Runde 2.sav");
     QVERIFY(m_harness->writeSave(name, saveOf("Nach dem Zug")));
-    if (replaced)
-        QVERIFY(std::rename(QFile::encodeName(m_harness->savePath(name)).constData(),
-                            QFile::encodeName(m_harness->savePath("Runde 2.sav")).constData()) ==
-                0);
+    if (replaced) {
+        // Replacing the file that is there, as std::filesystem renames on every system.
+        std::error_code error;
+        std::filesystem::rename(QtPath::toStd(m_harness->savePath(name)),
+                                QtPath::toStd(m_harness->savePath("Runde 2.sav")), error);
+        QVERIFY2(!error, error.message().c_str());
+    }
     QTRY_COMPARE_WITH_TIMEOUT(m_harness->fieldText("txtSpiel"), QStringLiteral("Nach dem Zug"),
                               Timeout);
     QCOMPARE(m_harness->window().selectedFileName(), QStringLiteral("Runde 2.sav"));

@@ -1,5 +1,6 @@
 // The drive, folder and file lists and how they follow one another.
 #include "BoxAnswer.h"
+#include "SystemText.h"
 #include "WindowHarness.h"
 
 #include <QComboBox>
@@ -12,15 +13,7 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
-#include <cerrno>
-#include <system_error>
-
 namespace {
-
-QString systemText(int error)
-{
-    return QString::fromLocal8Bit(std::error_code(error, std::system_category()).message());
-}
 
 bool touch(const QString &path)
 {
@@ -324,7 +317,7 @@ void MainWindowListsTest::folderThatCannotBeOpenedKeepsLists()
     {
         BoxAnswer catcher;
         QTest::keyClick(dir1, Qt::Key_Return);
-        QCOMPARE(catcher.texts(), QStringList{systemText(ENOENT)});
+        QCOMPARE(catcher.texts(), QStringList{SystemText::ofMissingFolder()});
     }
     QCOMPARE(harness.window().folderListFolder(), start);
     QCOMPARE(harness.window().fileListFolder(), start);

@@ -1,6 +1,7 @@
 // Selecting a save and what the summary then shows; the buttons' need of a selected save.
 #include "BoxAnswer.h"
 #include "RenameDialog.h"
+#include "SystemText.h"
 #include "WindowHarness.h"
 #include "ZipDialog.h"
 
@@ -13,7 +14,6 @@
 
 #include "OddFile.h"
 
-#include <cerrno>
 #include <system_error>
 
 Q_DECLARE_METATYPE(SaveBuilder)
@@ -29,11 +29,6 @@ SaveBuilder fullSave()
     save.lastMover = 1;
     save.players = {"Anna", "Bernd", "Carla", "Dora"};
     return save;
-}
-
-QString systemText(int error)
-{
-    return QString::fromLocal8Bit(std::error_code(error, std::system_category()).message());
 }
 
 QStringList folderEntries(const QString &folder)
@@ -228,8 +223,8 @@ void MainWindowSummaryTest::failedReadShowsBoxAndLeavesSummaryEmpty_data()
     QTest::newRow("too short") << QStringLiteral("kurz.sav") << QString()
                                << QString::fromUtf8(
                                       "Die Datei kurz.sav ist kein vollständiger Spielstand.");
-    QTest::newRow("gone since listing")
-        << QStringLiteral("weg.sav") << QStringLiteral("remove") << systemText(ENOENT);
+    QTest::newRow("gone since listing") << QStringLiteral("weg.sav") << QStringLiteral("remove")
+                                        << SystemText::of(std::errc::no_such_file_or_directory);
     // A FIFO without a writer would block an ordinary open for ever.
     QTest::newRow("replaced by a FIFO")
         << QStringLiteral("pipe.sav") << QStringLiteral("fifo")
@@ -251,7 +246,9 @@ void MainWindowSummaryTest::failedReadShowsBoxAndLeavesSummaryEmpty()
     harness.refresh();
     if (!afterListing.isEmpty())
         QVERIFY(QFile::remove(harness.savePath(name)));
-    if (!afterListing.isEmpty() && !OddFile::supported())
+    const bool oddFile =
+        afterListing == QLatin1String("fifo") || afterListing == QLatin1String("device");
+    if (oddFile && !OddFile::supported())
         QSKIP("this system has no FIFOs or links to devices");
     if (afterListing == QLatin1String("fifo"))
         QVERIFY(OddFile::makeFifo(harness.savePath(name)));
