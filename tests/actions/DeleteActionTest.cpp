@@ -1,6 +1,7 @@
 #include "DeleteAction.h"
 #include "BoxAnswer.h"
 #include "FakeFileList.h"
+#include "FreedesktopTrash.h"
 #include "PermissionsHold.h"
 #include "QtPath.h"
 #include "SaveBuilder.h"
@@ -221,6 +222,10 @@ void DeleteActionTest::deletedSaveGoesToTheTrash()
     DeleteAction::run(m_parent, m_files);
     QCOMPARE(answer.boxes().size(), 1);
     QVERIFY(!QFile::exists(m_files.folder + QStringLiteral("/Runde 1.sav")));
+    QCOMPARE(m_files.refreshes, 1);
+    QCOMPARE(m_files.clears, 1);
+    if (!FreedesktopTrash::isOurs())
+        QSKIP("the recycle bin keeps a layout of its own");
 
     QFile file(trashed(QStringLiteral("files/Runde 1.sav")));
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -234,12 +239,12 @@ void DeleteActionTest::deletedSaveGoesToTheTrash()
              "Path=" + QFile::encodeName(m_files.folder).toPercentEncoding("/") + "/Runde%201.sav");
     QVERIFY(lines.value(2).startsWith("DeletionDate=" +
                                       QDate::currentDate().toString(Qt::ISODate).toLatin1()));
-    QCOMPARE(m_files.refreshes, 1);
-    QCOMPARE(m_files.clears, 1);
 }
 
 void DeleteActionTest::sameNameTwiceKeepsBothInTheTrash()
 {
+    if (!FreedesktopTrash::isOurs())
+        QSKIP("the recycle bin keeps a layout of its own");
     for (const char seed : {'x', 'y'}) {
         QVERIFY(m_folder->write("Runde 1.sav", SaveBuilder::noise(seed)));
         m_files.selected = QStringLiteral("Runde 1.sav");
@@ -265,6 +270,8 @@ QStringList DeleteActionTest::trashedEntries() const
 
 void DeleteActionTest::manyEarlierEntriesOfTheSameNameStillLeaveRoom()
 {
+    if (!FreedesktopTrash::isOurs())
+        QSKIP("the recycle bin keeps a layout of its own");
     // Records of earlier saves of this name, numbered as this program and as others number them.
     QVERIFY(QDir().mkpath(trashed(QStringLiteral("info"))));
     QVERIFY(QDir().mkpath(trashed(QStringLiteral("files"))));
@@ -296,6 +303,8 @@ void DeleteActionTest::manyEarlierEntriesOfTheSameNameStillLeaveRoom()
 
 void DeleteActionTest::longestNameGoesToTheTrash()
 {
+    if (!FreedesktopTrash::isOurs())
+        QSKIP("the recycle bin keeps a layout of its own");
     // As long as a file name may be, in letters of two bytes each: its record's name, eleven
     // bytes longer, is too long, so the trash must shorten it, at a letter's start.
     const QString name = QString(125, QChar(0xE4)) + QStringLiteral("x.sav");
@@ -368,6 +377,8 @@ void DeleteActionTest::trashThatCannotTakeItAsksAgain_data()
 void DeleteActionTest::trashThatCannotTakeItAsksAgain()
 {
     QFETCH(QString, how);
+    if (!FreedesktopTrash::isOurs())
+        QSKIP("only the freedesktop trash can be made unable to take a save here");
     // Permissions stop root too, while they are looked at.
     std::optional<PermissionsHold> permissions;
     if (how.endsWith(QLatin1String("write-protected"))) {
@@ -408,6 +419,8 @@ void DeleteActionTest::answerToTheSecondQuestion_data()
 
 void DeleteActionTest::answerToTheSecondQuestion()
 {
+    if (!FreedesktopTrash::isOurs())
+        QSKIP("only the freedesktop trash can be made unable to take a save here");
     QFETCH(int, key);
     QFETCH(bool, deleted);
     QVERIFY(m_folder->write("Runde 2.sav", SaveBuilder::noise('b')));

@@ -1,6 +1,7 @@
 // The drive, folder and file lists and how they follow one another.
 #include "BoxAnswer.h"
 #include "SystemText.h"
+#include "VolumeRoot.h"
 #include "WindowHarness.h"
 
 #include <QComboBox>
@@ -39,9 +40,11 @@ QStringList chainNames(const QString &path)
     return names;
 }
 
-bool isRootEntry(const QString &text)
+// The drive list's entry for the volume that holds the tests' temporary folders.
+bool isRootEntry(const QString &text, const QString &folder)
 {
-    return text == QLatin1String("/") || text.startsWith(QLatin1String("/ ["));
+    const QString root = VolumeRoot::entryFor(folder);
+    return text == root || text.startsWith(root + QLatin1String(" ["));
 }
 
 // The root volume's place in the drive list: on Linux the home folder may come before it.
@@ -124,7 +127,8 @@ void MainWindowListsTest::startShowsCurrentFolder()
     // folder.
     auto *drive1 = harness.control<QComboBox>("Drive1");
     QCOMPARE(drive1->currentIndex(), rootIndex(drive1));
-    QVERIFY2(isRootEntry(drive1->currentText()), qPrintable(drive1->currentText()));
+    QVERIFY2(isRootEntry(drive1->currentText(), harness.savesFolder()),
+             qPrintable(drive1->currentText()));
 }
 
 void MainWindowListsTest::fileListShowsVisibleSavesSorted()
@@ -353,7 +357,7 @@ void MainWindowListsTest::driveListShowsRealVolumes()
     QVERIFY(harness.isReady());
     auto *drive1 = harness.control<QComboBox>("Drive1");
     QVERIFY(drive1->count() >= 1);
-    QVERIFY2(isRootEntry(drive1->itemText(rootIndex(drive1))),
+    QVERIFY2(isRootEntry(drive1->itemText(rootIndex(drive1)), harness.savesFolder()),
              qPrintable(drive1->itemText(rootIndex(drive1))));
     for (int i = 0; i < drive1->count(); ++i) {
         const QString mountPoint = drive1->itemText(i).section(QLatin1String(" ["), 0, 0);
@@ -375,9 +379,10 @@ void MainWindowListsTest::pickingVolumeOpensIt()
     QCOMPARE(drive1->currentIndex(), rootIndex(drive1));
     drive1->setFocus();
     QTest::keyClick(drive1, Qt::Key_Down);
+    // The entry names the volume's root folder ("/media/stick", or "z:" for "Z:/").
     const QString root = drive1->currentText().section(QLatin1String(" ["), 0, 0);
-    QCOMPARE(harness.window().folderListFolder(), root);
-    QCOMPARE(harness.window().fileListFolder(), root);
+    QCOMPARE(canonical(harness.window().folderListFolder()), canonical(root + QLatin1Char('/')));
+    QCOMPARE(canonical(harness.window().fileListFolder()), canonical(root + QLatin1Char('/')));
 
     QTest::keyClick(drive1, Qt::Key_Up);
     QCOMPARE(canonical(harness.window().folderListFolder()), canonical(harness.savesFolder()));

@@ -1,0 +1,6 @@
+#include "FreedesktopTrash.h"
+
+bool FreedesktopTrash::isOurs()
+{
+    return false;
+}

@@ -1,0 +1,6 @@
+#include "VolumeRoot.h"
+
+QString VolumeRoot::entryFor(const QString &)
+{
+    return QStringLiteral("/");
+}
