@@ -70,6 +70,8 @@ wait_for() {
 
 export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$HOME" "$XDG_RUNTIME_DIR"
+# The data folder that holds the trash; Wine's recycle bin makes the trash there, not the folder.
+mkdir -p "$HOME/.local/share"
 unset DBUS_SESSION_BUS_ADDRESS
 
 # Xvfb picks a free display itself and writes its number once it accepts clients, so tests can
