@@ -1,6 +1,6 @@
 # Sourced by the scripts that run Windows programs under Wine. wine_session_start WINE FOLDER
-# makes a Wine prefix in FOLDER/wineprefix, starts an X server of its own for Qt's windows
-# platform, and keeps one Wine server running until the calling script ends.
+# makes a Wine prefix in FOLDER/wineprefix, starts an X server of its own with a window manager
+# for Qt's windows platform, and keeps one Wine server running until the calling script ends.
 
 wine_session_start() {
     local wine="$1" folder="$2"
@@ -38,6 +38,19 @@ wine_session_start() {
     export DISPLAY
     rm -f "$display_file"
 
+    # A window manager, as every Windows desktop has one: without it, Wine waits two seconds
+    # for each window that it hides or closes to be let go.
+    openbox --sm-disable >/dev/null 2>&1 &
+    wine_wm_pid=$!
+    tries=0
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+        ((tries++ < 100)) || {
+            echo "openbox did not start" >&2
+            return 1
+        }
+        sleep 0.1
+    done
+
     # A server left over from a run that was cut short would make the wait below endless.
     "$wineserver" --kill 2>/dev/null || true
     "$wine" wineboot --init >"$folder/wineboot.log" 2>&1
@@ -53,5 +66,6 @@ wine_session_start() {
 
 wine_session_end() {
     "$wineserver" --kill 2>/dev/null || true
+    kill "$wine_wm_pid" 2>/dev/null || true
     kill "$wine_xvfb_pid" 2>/dev/null || true
 }
