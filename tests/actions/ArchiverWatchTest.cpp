@@ -50,7 +50,7 @@ private:
 
 void ArchiverWatchTest::init()
 {
-    const QString unavailable = TestArchiver::standInUnavailable();
+    const QString unavailable = TestArchiver::scriptUnavailable();
     if (!unavailable.isEmpty())
         QSKIP(qPrintable(unavailable));
     m_harness = std::make_unique<WindowHarness>();

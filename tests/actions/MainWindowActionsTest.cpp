@@ -317,11 +317,10 @@ void MainWindowActionsTest::zipWithoutArchiverStaysOpen()
 
 void MainWindowActionsTest::zipPassesProposalAndSaveToArchiver()
 {
-    const QString unavailable = TestArchiver::standInUnavailable();
-    if (!unavailable.isEmpty())
-        QSKIP(qPrintable(unavailable));
     QVERIFY(TestArchiver::writeStandIn(m_harness->programFolder()));
-    const QString name = QStringLiteral("Spiel \"A\" b.sav");
+    // Blanks and quote marks, as far as every system allows them in a file name (Windows has no
+    // double quotes there; the zip dialog's own test passes those).
+    const QString name = QStringLiteral("Spiel 'A' b.sav");
     QVERIFY(saves().write(QtPath::toStd(name), saveWith("Max_Nord \"Ost\" ", 'c')));
     QVERIFY(window().openFolder(m_harness->savesFolder()));
     select(name);
@@ -335,8 +334,9 @@ void MainWindowActionsTest::zipPassesProposalAndSaveToArchiver()
 
     const QString folder = window().fileListFolder();
     QCOMPARE(TestArchiver::recordedLines(m_harness->programFolder()),
-             QStringList({QStringLiteral("2"), folder + QStringLiteral("/Nord _Ost_ .zip"),
-                          folder + QLatin1Char('/') + name, QString()}));
+             QStringList({QStringLiteral("2"),
+                          QDir::toNativeSeparators(folder + QStringLiteral("/Nord _Ost_ .zip")),
+                          QDir::toNativeSeparators(folder + QLatin1Char('/') + name), QString()}));
     // Neither the list nor the summary is touched.
     QCOMPARE(window().selectedFileName(), name);
     QCOMPARE(child<QLineEdit>("txtSpiel")->text(), QStringLiteral("Max_Nord \"Ost\" "));

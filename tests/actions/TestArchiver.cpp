@@ -3,11 +3,17 @@
 #include "ArchiverLauncher.h"
 
 #include <QFile>
-#include <QProcess>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTest>
 
 namespace {
+
+// The build's paths, made whole while the process is still in the folder it started in: under
+// Wine a build path ("/...") names a folder on the current drive, which the tests change.
+const QString StandInPath =
+    QFileInfo(QString::fromUtf8(GREVMIR_STAND_IN_ARCHIVER_PATH)).absoluteFilePath();
+const QString ArchiverPath = QFileInfo(QString::fromUtf8(GREVMIR_ARCHIVER_PATH)).absoluteFilePath();
 
 bool archiverIsScriptable(const QString &programFolder)
 {
@@ -17,7 +23,7 @@ bool archiverIsScriptable(const QString &programFolder)
 
 } // namespace
 
-QString TestArchiver::standInUnavailable()
+QString TestArchiver::scriptUnavailable()
 {
     if (!archiverIsScriptable(QStringLiteral(".")))
         return QStringLiteral("the archiver must be a program here, not a script");
@@ -28,14 +34,7 @@ QString TestArchiver::standInUnavailable()
 
 bool TestArchiver::writeStandIn(const QString &programFolder)
 {
-    const QString path = ArchiverLauncher::archiverPath(programFolder);
-    QFile script(path);
-    if (!script.open(QIODevice::WriteOnly))
-        return false;
-    script.write("#!/bin/sh\n"
-                 "printf '%s\\n' \"$#\" \"$@\" > \"$0.part\" && mv \"$0.part\" \"$0.args\"\n");
-    script.close();
-    return QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return QFile::copy(StandInPath, ArchiverLauncher::archiverPath(programFolder));
 }
 
 QString TestArchiver::recordPath(const QString &programFolder)
@@ -43,22 +42,9 @@ QString TestArchiver::recordPath(const QString &programFolder)
     return ArchiverLauncher::archiverPath(programFolder) + QStringLiteral(".args");
 }
 
-QString TestArchiver::realArchiverUnavailable()
-{
-    if (unzipPath().isEmpty())
-        return QStringLiteral("unzip is not installed");
-    return {};
-}
-
 bool TestArchiver::placeRealArchiver(const QString &programFolder)
 {
-    return QFile::copy(QString::fromUtf8(GREVMIR_ARCHIVER_PATH),
-                       ArchiverLauncher::archiverPath(programFolder));
-}
-
-QString TestArchiver::unzipPath()
-{
-    return QStandardPaths::findExecutable(QStringLiteral("unzip"));
+    return QFile::copy(ArchiverPath, ArchiverLauncher::archiverPath(programFolder));
 }
 
 QStringList TestArchiver::recordedLines(const QString &programFolder)
@@ -77,10 +63,5 @@ QByteArray TestArchiver::unpacked(const QString &archive)
     // The archiver renames its work file into place when it is done.
     if (!QTest::qWaitFor([&archive] { return QFile::exists(archive); }, Timeout))
         return "<no archive>";
-    QProcess unpack;
-    unpack.start(unzipPath(), {QStringLiteral("-p"), archive});
-    if (!unpack.waitForFinished(Timeout) || unpack.exitStatus() != QProcess::NormalExit ||
-        unpack.exitCode() != 0)
-        return "<unzip failed>";
-    return unpack.readAllStandardOutput();
+    return unpack(archive);
 }

@@ -54,7 +54,6 @@ private:
     }
     QString programFolder() const { return QtPath::fromStd(m_programFolder->path()); }
     void typeArchiveName(const QString &name);
-    void requireShell();
 
     std::unique_ptr<TempFolder> m_programFolder;
     std::unique_ptr<TempFolder> m_saves;
@@ -92,13 +91,6 @@ void ZipDialogTest::typeArchiveName(const QString &name)
     QTest::keyClick(edit, Qt::Key_Delete);
     QTest::keyClicks(edit, name);
     QCOMPARE(edit->text(), name);
-}
-
-void ZipDialogTest::requireShell()
-{
-    const QString unavailable = TestArchiver::standInUnavailable();
-    if (!unavailable.isEmpty())
-        QSKIP(qPrintable(unavailable));
 }
 
 void ZipDialogTest::proposesNameWithCaretBeforeEnding_data()
@@ -178,7 +170,6 @@ void ZipDialogTest::archiverThatCannotRunStaysOpen()
 
 void ZipDialogTest::passesExactlyTwoWholeArguments()
 {
-    requireShell();
     QVERIFY(TestArchiver::writeStandIn(programFolder()));
     const QString fileName = QStringLiteral("Max's \"Runde\" 1.sav");
     m_dialog->openFor(fileName, m_files.description);
@@ -195,9 +186,12 @@ void ZipDialogTest::passesExactlyTwoWholeArguments()
 
     const QStringList lines = TestArchiver::recordedLines(programFolder());
     const QString folder = m_files.folder;
-    QCOMPARE(lines,
-             QStringList({QStringLiteral("2"), folder + QStringLiteral("/Archiv \"A\" b.zip"),
-                          folder + QLatin1Char('/') + fileName, QString()}));
+    // Paths as the system spells them, with its own separators.
+    QCOMPARE(
+        lines,
+        QStringList({QStringLiteral("2"),
+                     QDir::toNativeSeparators(folder + QStringLiteral("/Archiv \"A\" b.zip")),
+                     QDir::toNativeSeparators(folder + QLatin1Char('/') + fileName), QString()}));
 }
 
 void ZipDialogTest::cancelStartsNothing_data()
@@ -210,7 +204,6 @@ void ZipDialogTest::cancelStartsNothing_data()
 void ZipDialogTest::cancelStartsNothing()
 {
     QFETCH(bool, byEscape);
-    requireShell();
     QVERIFY(TestArchiver::writeStandIn(programFolder()));
     m_dialog->openFor(SaveName, m_files.description);
     QVERIFY(QTest::qWaitForWindowActive(m_dialog));
