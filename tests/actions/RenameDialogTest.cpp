@@ -1,6 +1,7 @@
 #include "RenameDialog.h"
 #include "BoxAnswer.h"
 #include "FakeFileList.h"
+#include "ListRules.h"
 #include "QtPath.h"
 #include "SaveBuilder.h"
 #include "SystemText.h"
@@ -201,7 +202,7 @@ void RenameDialogTest::refusedNameKeepsDialogAndInput_data()
     QTest::newRow("old file gone")
         << "x.sav"
         << "fehlt.sav" << SystemText::of(std::errc::no_such_file_or_directory);
-    // The file list hides dot files: the save would vanish from view.
+    // The file list hides dot files on Linux: the save would vanish from view.
     QTest::newRow("the proposal as it stands") << ".sav" << OldName << invalid;
     QTest::newRow("a dot file") << ".runde2.sav" << OldName << invalid;
     QTest::newRow("onto the folder itself") << "." << OldName << invalid;
@@ -211,6 +212,7 @@ void RenameDialogTest::refusedNameKeepsDialogAndInput_data()
     QTest::newRow("ending without its dot") << "Runde 2sav" << OldName << invalid;
     QTest::newRow("blank after the ending") << "Runde 2.sav " << OldName << invalid;
     QTest::newRow("ending doubled inside") << "Runde.sav.bak" << OldName << invalid;
+    QTest::newRow("onto the parent folder") << ".." << OldName << invalid;
 }
 
 void RenameDialogTest::refusedNameKeepsDialogAndInput()
@@ -218,6 +220,12 @@ void RenameDialogTest::refusedNameKeepsDialogAndInput()
     QFETCH(QString, newName);
     QFETCH(QString, oldName);
     QFETCH(QString, expected);
+    // A name of its own beginning with a dot, not a way into another folder.
+    const bool dotName = newName.startsWith(QLatin1Char('.')) &&
+                         !newName.contains(QLatin1Char('/')) && newName != QLatin1String(".") &&
+                         newName != QLatin1String("..");
+    if (dotName && !ListRules::hidesDotNames())
+        QSKIP("only Linux hides dot files from the file list");
     QVERIFY(m_folder->write("sub/keep.txt", "x"));
     m_dialog->openFor(oldName);
     typeNewName(newName);
@@ -229,7 +237,7 @@ void RenameDialogTest::refusedNameKeepsDialogAndInput()
     QCOMPARE(answer.first().text, expected);
     QCOMPARE(m_folder->read(QtPath::toStd(OldName)), SaveBuilder::noise('a'));
     QVERIFY(!m_folder->exists("sub/x.sav"));
-    if (newName.startsWith(QLatin1Char('.')) && newName != QLatin1String("."))
+    if (dotName)
         QVERIFY(!m_folder->exists(QtPath::toStd(newName)));
     if (newName == QLatin1String("../x.sav") || newName.startsWith(QLatin1String("Runde")))
         QVERIFY(!m_folder->exists(QtPath::toStd(newName)));

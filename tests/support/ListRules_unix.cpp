@@ -1,0 +1,6 @@
+#include "ListRules.h"
+
+bool ListRules::hidesDotNames()
+{
+    return true;
+}
