@@ -91,6 +91,7 @@ private slots:
     void zipWithoutArchiverStaysOpen();
     void zipPassesProposalAndSaveToArchiver();
     void zipWithRealArchiver();
+    void realArchiversFailureShowsItsGermanText();
 
     void deleteKeyAsksAndDeletes();
     void f2OpensRenameDialog();
@@ -369,6 +370,35 @@ void MainWindowActionsTest::zipWithRealArchiver()
 
     const QString archive = window().fileListFolder() + QLatin1Char('/') + edit->text();
     QCOMPARE(TestArchiver::unpacked(archive).toStdString(), content);
+}
+
+void MainWindowActionsTest::realArchiversFailureShowsItsGermanText()
+{
+    const QString unavailable = TestArchiver::realArchiverUnavailable();
+    if (!unavailable.isEmpty())
+        QSKIP(qPrintable(unavailable));
+    QVERIFY(TestArchiver::placeRealArchiver(m_harness->programFolder()));
+    const QString folder = QStringLiteral("Spielstände Ölfeld");
+    QVERIFY(saves().write(QtPath::toStd(folder + QStringLiteral("/Runde 9.sav")),
+                          saveWith("K_Nord", 'k')));
+    QVERIFY(window().openFolder(m_harness->savePath(folder)));
+    select(QStringLiteral("Runde 9.sav"));
+    click("cmdZip");
+    auto *dialog = window().findChild<ZipDialog *>();
+    QVERIFY(dialog);
+    auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("txtZip"));
+    edit->setText(QStringLiteral("fehlt/Runde 9.zip"));
+
+    // The archiver writes its message in UTF-8 on every system; the box shows its quotes and
+    // umlauts as they were written.
+    BoxAnswer answer;
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(answer.seen(), TestArchiver::Timeout);
+    const QString text = answer.first().text;
+    QVERIFY2(text.startsWith(QStringLiteral("Das Archiv „")), qPrintable(text));
+    QVERIFY2(text.contains(folder), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Runde 9.zip“ kann nicht geschrieben werden: ")),
+             qPrintable(text));
 }
 
 QMenu *MainWindowActionsTest::openMenu(const QString &name)
