@@ -1,5 +1,7 @@
 #include "FileRemoval.h"
 
+#include "LastError.h"
+
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -37,11 +39,6 @@ bool writeProtected(const struct stat &info)
     if (inGroup(info.st_gid))
         return (info.st_mode & S_IWGRP) == 0;
     return (info.st_mode & S_IWOTH) == 0;
-}
-
-std::error_code lastError()
-{
-    return std::error_code(errno, std::generic_category());
 }
 
 } // namespace

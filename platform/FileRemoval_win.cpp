@@ -1,20 +1,13 @@
 #include "FileRemoval.h"
 
+#include "LastError.h"
+
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
 #include <windows.h>
 
 namespace grevmir::fileRemoval {
-
-namespace {
-
-std::error_code lastError()
-{
-    return std::error_code(static_cast<int>(GetLastError()), std::system_category());
-}
-
-} // namespace
 
 std::error_code refusal(const std::filesystem::path &path)
 {
