@@ -1,4 +1,4 @@
-#include "FileRemoval.h"
+#include "RemoveSave.h"
 
 #include "LastError.h"
 
