@@ -2,7 +2,6 @@
 
 #include "LastError.h"
 
-#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
