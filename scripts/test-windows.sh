@@ -27,6 +27,6 @@ wine_session_start "$wine" "$build"
 # Still open under Wine: the drive list's tests expect the Linux volumes and home entry, and the
 # delete tests look for the save in the freedesktop trash of the test's data folder, which Wine's
 # recycle bin does not take from the test's environment.
-not_yet='^(MainWindowListsTest|grevmir_delete_action_test)$'
+not_yet='^(grevmir_window_lists|grevmir_actions_delete)$'
 echo "== Windows tests under Wine (not yet run there: $not_yet)"
 ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 300 -E "$not_yet"
