@@ -21,11 +21,6 @@ FolderMemory::FolderMemory(const QString &programFolder)
 {
 }
 
-QString FolderMemory::filePath() const
-{
-    return m_filePath;
-}
-
 QString FolderMemory::read() const
 {
     // A FIFO or a device in its place counts as no file at all, and never makes the start wait.

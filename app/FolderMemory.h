@@ -11,8 +11,6 @@ class FolderMemory
 public:
     explicit FolderMemory(const QString &programFolder);
 
-    QString filePath() const;
-
     // The folder on the file's first line (CR LF or LF ended); empty when there is no file, it
     // cannot be read or its first line is empty or holds a NUL byte.
     QString read() const;

@@ -3,7 +3,7 @@
 #include "ArchiveFiles.h"
 #include "ArchiveLock.h"
 #include "EntryTime.h"
-#include "FileRemoval.h"
+#include "RemoveSave.h"
 #include "Text.h"
 
 #include <zip.h>

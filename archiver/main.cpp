@@ -3,8 +3,8 @@
 
 #include "ArchiveUpdate.h"
 #include "ArchiverMessage.h"
-#include "ArchiverProcess.h"
 #include "CommandLine.h"
+#include "Utf8Output.h"
 
 #include <clocale>
 #include <iostream>
@@ -13,7 +13,7 @@ int main(int argc, char **argv)
 {
     // The system's error texts in the user's language, as the program's own failure box has them.
     std::setlocale(LC_ALL, "");
-    ArchiverProcess::useUtf8ErrorOutput();
+    useUtf8ErrorOutput();
 
     const auto arguments = grevmir::commandLineArguments(argc, argv);
     if (arguments.size() != 2) {

@@ -1,6 +1,7 @@
 #include "FileHandle.h"
 
 #include "FileRead.h"
+#include "LastError.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -8,15 +9,6 @@
 #include <unistd.h>
 
 namespace grevmir::fileHandle {
-
-namespace {
-
-std::error_code lastError()
-{
-    return {errno, std::system_category()};
-}
-
-} // namespace
 
 // O_NONBLOCK keeps the open of a FIFO from waiting for a writer; a regular file reads as usual.
 std::error_code openFile(const std::filesystem::path &path, FileHandle &handle)
@@ -33,7 +25,7 @@ std::error_code openFile(const std::filesystem::path &path, FileHandle &handle)
     if (::fstat(static_cast<int>(handle), &info) != 0)
         error = lastError();
     else if (S_ISDIR(info.st_mode))
-        error = std::error_code(EISDIR, std::system_category());
+        error = std::make_error_code(std::errc::is_a_directory);
     else if (!S_ISREG(info.st_mode))
         error = notRegularFileError();
     if (error)

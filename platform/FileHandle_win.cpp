@@ -1,6 +1,7 @@
 #include "FileHandle.h"
 
 #include "FileRead.h"
+#include "LastError.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -8,15 +9,6 @@
 #include <windows.h>
 
 namespace grevmir::fileHandle {
-
-namespace {
-
-std::error_code lastError()
-{
-    return {static_cast<int>(GetLastError()), std::system_category()};
-}
-
-} // namespace
 
 // Other programs may keep the file open, even for writing, as the game does with its saves.
 std::error_code openFile(const std::filesystem::path &path, FileHandle &handle)

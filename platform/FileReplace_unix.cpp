@@ -1,5 +1,7 @@
 #include "FileReplace.h"
 
+#include "LastError.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <random>
@@ -12,11 +14,6 @@ namespace grevmir {
 namespace {
 
 constexpr int Attempts = 32;
-
-std::error_code lastError()
-{
-    return {errno, std::generic_category()};
-}
 
 // A name beside the target that no other writer picks at the same moment.
 std::string temporaryName(const std::filesystem::path &path)

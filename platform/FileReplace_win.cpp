@@ -1,5 +1,7 @@
 #include "FileReplace.h"
 
+#include "LastError.h"
+
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
@@ -14,11 +16,6 @@ namespace grevmir {
 namespace {
 
 constexpr int Attempts = 32;
-
-std::error_code lastError()
-{
-    return {static_cast<int>(GetLastError()), std::system_category()};
-}
 
 // A name beside the target that no other writer picks at the same moment.
 std::wstring temporaryName(const std::filesystem::path &path)

@@ -1,5 +1,6 @@
 #include "FolderListing.h"
 
+#include "LastError.h"
 #include "Text.h"
 
 #include <cerrno>
@@ -51,7 +52,7 @@ std::error_code listFolder(const std::filesystem::path &folder,
     FolderEntry listed;
     const std::unique_ptr<DIR, DirCloser> dir(::opendir(folder.c_str()));
     if (!dir)
-        return {errno, std::generic_category()};
+        return lastError();
     for (;;) {
         errno = 0;
         const dirent *entry = ::readdir(dir.get());
@@ -71,7 +72,7 @@ std::error_code listFolder(const std::filesystem::path &folder,
         visit(listed);
     }
     if (errno != 0)
-        return {errno, std::generic_category()};
+        return lastError();
     return {};
 }
 

@@ -1,7 +1,5 @@
 #include "RemoveSave.h"
 
-#include "FileRemoval.h"
-
 namespace grevmir {
 
 TrashResult trashSave(const std::filesystem::path &path, std::error_code &error)

@@ -19,4 +19,17 @@ TrashResult trashSave(const std::filesystem::path &path, std::error_code &error)
 // Deletes the save at path for good, without the trash.
 std::error_code deleteSaveForGood(const std::filesystem::path &path);
 
+// The two steps' parts that each system does its own way.
+namespace fileRemoval {
+
+// Why the file at path must not be removed, as the system words it: a folder, or a file that
+// is write-protected (read-only on Windows, without write permission on Linux, where unlinking
+// it would otherwise be allowed). Nothing when it may go.
+std::error_code refusal(const std::filesystem::path &path);
+
+// Deletes the file for good.
+std::error_code deleteFile(const std::filesystem::path &path);
+
+} // namespace fileRemoval
+
 } // namespace grevmir

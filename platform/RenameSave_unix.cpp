@@ -1,5 +1,7 @@
 #include "RenameSave.h"
 
+#include "LastError.h"
+
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -16,11 +18,6 @@
 namespace grevmir {
 
 namespace {
-
-std::error_code lastError()
-{
-    return std::error_code(errno, std::generic_category());
-}
 
 // The file list shows only names ending in ".sav", whatever their case, and leaves out dot
 // files, so any other name would make the save vanish from view.

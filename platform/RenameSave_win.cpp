@@ -1,5 +1,7 @@
 #include "RenameSave.h"
 
+#include "LastError.h"
+
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
@@ -42,7 +44,7 @@ std::error_code renameSave(const std::filesystem::path &folder,
     const std::filesystem::path target = folder / newName;
     // Without MOVEFILE_REPLACE_EXISTING an existing target is an error, not a victim.
     if (!MoveFileExW(source.c_str(), target.c_str(), 0))
-        return std::error_code(static_cast<int>(GetLastError()), std::system_category());
+        return lastError();
     return {};
 }
 

@@ -1,6 +1,5 @@
 #include "SystemErrorText.h"
 
-#include "NativeErrorText.h"
 #include "SystemCodePage.h"
 
 #include <string>

@@ -10,4 +10,8 @@ namespace grevmir {
 // platform has none, a German "Unbekannter Fehler N".
 Text systemErrorText(const std::error_code &error);
 
+// The system's own message for error where it has one beyond the C library's (Windows'
+// FormatMessage for its error codes); empty where it has none. systemErrorText builds on it.
+Text nativeErrorText(const std::error_code &error);
+
 } // namespace grevmir

@@ -1,5 +1,7 @@
 #include "Trash.h"
 
+#include "LastError.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -27,11 +29,6 @@ constexpr std::string_view InfoSuffix = ".trashinfo";
 // trashes files of the same name can take a name.
 constexpr int FirstAttempts = 8;
 constexpr int Attempts = FirstAttempts + 1000;
-
-std::error_code lastError()
-{
-    return {errno, std::generic_category()};
-}
 
 // The home trash: $XDG_DATA_HOME/Trash, by default ~/.local/share/Trash.
 fs::path homeTrash()

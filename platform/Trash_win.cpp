@@ -1,5 +1,7 @@
 #include "Trash.h"
 
+#include "LastError.h"
+
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
@@ -16,11 +18,6 @@ namespace {
 // What the shell gives back for a source it may not touch, from before Windows used the
 // system's error codes there.
 constexpr int AccessDeniedToSource = 0x78; // DE_ACCESSDENIEDSRC
-
-std::error_code lastError()
-{
-    return {static_cast<int>(GetLastError()), std::system_category()};
-}
 
 // Only fixed drives have a recycle bin: on a network share, a removable stick or a CD the
 // shell deletes a file for good instead. Asking the recycle bin itself is no test: one that

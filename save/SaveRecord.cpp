@@ -14,7 +14,6 @@ Text field(std::string_view bytes, std::size_t offset, std::size_t width, const 
 SaveReadResult parseSaveRecord(std::string_view bytes, const CodePageTable &page)
 {
     SaveReadResult result;
-    result.size = bytes.size();
     if (bytes.size() < SaveRecord::MinimumSize) {
         result.status = SaveReadStatus::TooShort;
         return result;

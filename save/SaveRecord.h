@@ -35,7 +35,7 @@ struct SaveRecord
 enum class SaveReadStatus {
     Ok,
     CannotOpen, // error holds the system's reason
-    TooShort,   // size holds the bytes found
+    TooShort,   // fewer bytes than the fields take
 };
 
 struct SaveReadResult
@@ -43,7 +43,6 @@ struct SaveReadResult
     SaveReadStatus status = SaveReadStatus::Ok;
     SaveRecord record; // filled only when status is Ok
     std::error_code error;
-    std::uint64_t size = 0;
 };
 
 // Decodes a save's fields from its first bytes; bytes past the end of the buffer count as

@@ -14,15 +14,12 @@ jobs="$(nproc)"
 
 toolkit="$(bash scripts/build-windows-toolkit.sh | tail -1)"
 
-# GoogleTest is built from the sources of Debian's googletest package, since the installed one is
-# for Linux.
+# The windows preset: the mingw-w64 toolchain on the toolkit, GoogleTest built from the sources of
+# Debian's googletest package, since the installed one is for Linux.
 echo "== Windows build in $build"
-cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
-    -DGREVMIR_WINDOWS_TOOLKIT="$toolkit" \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
-    -DGREVMIR_BUILD_BENCH=OFF \
-    -DGREVMIR_GTEST_SOURCE_DIR=/usr/src/googletest \
-    -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST "$@" >"$build.configure.log" 2>&1 ||
+mkdir -p "$(dirname "$build")"
+GREVMIR_WINDOWS_TOOLKIT="$toolkit" cmake --preset windows -B "$build" "$@" \
+    >"$build.configure.log" 2>&1 ||
     {
         tail -40 "$build.configure.log" >&2
         exit 1

@@ -1,19 +1,47 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the program need, skipping those present.
+# Installs the Debian packages that are missing, skipping those present.
+#
+#   bash scripts/install-deps.sh [run|all] [--with-screenshots]
+#
+# run: what building and running the program needs (scripts/run.sh); all, the default: also
+# what the tests, the Windows build, the fuzzers and the benchmarks need (scripts/test.sh).
 set -euo pipefail
 
-packages=(
+run_packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev libxkbcommon-dev
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n libgl-dev
+    libxkbcommon-dev
+    libzip-dev
+    fonts-liberation fonts-dejavu-core
+)
+test_packages=(
     libgtest-dev googletest libbenchmark-dev
     clang libclang-rt-14-dev
-    g++-mingw-w64-x86-64-posix wine64 libz-mingw-w64-dev qt6-base-dev-tools
-    libzip-dev unzip python3 p7zip-full cpio
-    fonts-liberation fonts-dejavu-core fonts-wine
+    g++-mingw-w64-x86-64-posix wine64 libz-mingw-w64-dev
+    unzip python3 p7zip-full cpio
+    fonts-wine
     xvfb xauth
     openbox xdotool x11-utils
 )
-if [[ "${1:-}" == "--with-screenshots" ]]; then
+
+group=all
+screenshots=false
+for argument in "$@"; do
+    case "$argument" in
+    run | all) group="$argument" ;;
+    --with-screenshots) screenshots=true ;;
+    *)
+        echo "usage: install-deps.sh [run|all] [--with-screenshots]" >&2
+        exit 2
+        ;;
+    esac
+done
+
+packages=("${run_packages[@]}")
+if [[ "$group" == all ]]; then
+    packages+=("${test_packages[@]}")
+fi
+if $screenshots; then
     packages+=(imagemagick)
 fi
 
@@ -29,6 +57,12 @@ fi
 
 sudo=()
 if ((EUID != 0)); then
+    if ! command -v sudo >/dev/null; then
+        echo "Missing packages: ${missing[*]}" >&2
+        echo "There is no sudo here; install them as root, then run this again:" >&2
+        echo "    apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
+        exit 1
+    fi
     sudo=(sudo)
 fi
 echo "Installing: ${missing[*]}"

@@ -5,9 +5,8 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 
-bash scripts/install-deps.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DGREVMIR_BUILD_TESTS=OFF \
-    -DGREVMIR_BUILD_BENCH=OFF
+bash scripts/install-deps.sh run
+cmake --preset release
 cmake --build build/release -j "$(nproc)"
 
 # The program starts in the current folder unless it stored another one on an earlier exit.

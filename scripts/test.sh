@@ -22,9 +22,9 @@ bash scripts/install-deps.sh
 stage_done "packages"
 
 echo "== Tests with AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGREVMIR_SANITIZE=ON \
-    -DGREVMIR_BUILD_BENCH=OFF
+cmake --preset sanitize
 cmake --build build/sanitize -j "$jobs"
+# The test preset sets the same for the tests; the fuzzers below run with it too.
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
@@ -32,7 +32,7 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest_log="$(mktemp)"
 windows_log="$(mktemp)"
 trap 'rm -f "$ctest_log" "$windows_log"' EXIT
-ctest --test-dir build/sanitize --output-on-failure -j "$jobs" --timeout 300 | tee "$ctest_log"
+ctest --preset sanitize -j "$jobs" | tee "$ctest_log"
 
 stage_done "Linux tests"
 
@@ -41,14 +41,13 @@ bash scripts/test-windows.sh build/windows | tee "$windows_log"
 stage_done "Windows toolkit, build and tests"
 
 echo "== Fuzzers, ${fuzz_seconds} s each"
-CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DGREVMIR_FUZZ=ON -DGREVMIR_SANITIZE=ON -DGREVMIR_BUILD_GUI=OFF -DGREVMIR_BUILD_BENCH=OFF
+cmake --preset fuzz
 cmake --build build/fuzz -j "$jobs"
 bash tests/fuzz/run-fuzzers.sh build/fuzz "$fuzz_seconds"
 stage_done "fuzzers"
 
 echo "== Benchmarks (figures only; no time fails the run)"
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DGREVMIR_BUILD_TESTS=OFF -DGREVMIR_BUILD_BENCH=ON
+cmake --preset bench
 cmake --build build/release -j "$jobs"
 bash scripts/run-benchmarks.sh build/release
 stage_done "benchmarks"

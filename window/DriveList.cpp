@@ -1,19 +1,11 @@
 #include "DriveList.h"
 
 #include "DriveListAccessible.h"
+#include "PathCase.h"
 
 #include <QDir>
 
 namespace {
-
-Qt::CaseSensitivity pathCase()
-{
-#ifdef Q_OS_WIN
-    return Qt::CaseInsensitive;
-#else
-    return Qt::CaseSensitive;
-#endif
-}
 
 bool holds(const QString &root, const QString &folder)
 {

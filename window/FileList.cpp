@@ -53,11 +53,6 @@ std::filesystem::path FileList::fileOfRow(int row) const
     return nativePath(m_model->index(row).data().toString());
 }
 
-QStringList FileList::fileNames() const
-{
-    return m_model->stringList();
-}
-
 void FileList::listedOf(const FolderScan &scan, QStringList &names,
                         std::unordered_map<int, std::filesystem::path> &foreignNames) const
 {

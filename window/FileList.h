@@ -26,8 +26,6 @@ public:
     // The selected name as the file system holds it, byte for byte; empty when nothing is
     // selected.
     std::filesystem::path selectedFile() const;
-    // The names listed, in their order.
-    QStringList fileNames() const;
 
     // Shows the matching files of what was read of a folder; nothing is selected afterwards.
     void showFolder(const FolderScan &scan);

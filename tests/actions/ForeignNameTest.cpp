@@ -2,7 +2,6 @@
 // them: the Windows-1252 bytes of "Müller" stay as they were. They are listed readably, and
 // every action works on the file's real name, byte for byte.
 #include "BoxAnswer.h"
-#include "QtPath.h"
 #include "RenameDialog.h"
 #include "SaveBuilder.h"
 #include "TempFolder.h"

@@ -2,8 +2,8 @@
 // on Windows keeps its Windows-1252 bytes. Every concern works on those bytes as they are.
 
 #include "CommandLine.h"
-#include "FileRemoval.h"
 #include "FolderListing.h"
+#include "RemoveSave.h"
 #include "RenameSave.h"
 #include "SaveFile.h"
 

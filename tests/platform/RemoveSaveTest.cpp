@@ -2,7 +2,6 @@
 // removed save goes (the trash) is not looked at here.
 
 #include "RemoveSave.h"
-#include "FileRemoval.h"
 
 #include "PlatformTestSystem.h"
 #include "SaveBuilder.h"

@@ -116,7 +116,6 @@ TEST(SaveRecordTest, ParsingTooFewBytesGivesTooShort)
 {
     const auto result = grevmir::parseSaveRecord(std::string(623, 'A'));
     EXPECT_EQ(result.status, SaveReadStatus::TooShort);
-    EXPECT_EQ(result.size, 623u);
     EXPECT_EQ(result.record, SaveRecord{});
 }
 
@@ -146,7 +145,6 @@ TEST_P(SaveFileSizeTest, NeedsAllFieldBytes)
     EXPECT_EQ(result.status, GetParam().status);
     EXPECT_FALSE(result.error);
     if (result.status == SaveReadStatus::TooShort) {
-        EXPECT_EQ(result.size, GetParam().size);
         EXPECT_EQ(result.record, SaveRecord{});
     } else {
         EXPECT_EQ(grevmir::shownText(result.record.description), U"Partie");

@@ -1,5 +1,7 @@
 #include "ArchiveFiles.h"
 
+#include "LastError.h"
+
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
@@ -10,14 +12,11 @@
 #include <random>
 #include <string>
 
+using grevmir::lastError;
+
 namespace {
 
 constexpr int TemporaryAttempts = 32;
-
-std::error_code lastError()
-{
-    return std::error_code(static_cast<int>(GetLastError()), std::system_category());
-}
 
 // Seconds since 1970 from 100-nanosecond steps since 1601, rounded down.
 std::time_t unixTime(const FILETIME &time)

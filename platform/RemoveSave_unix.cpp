@@ -1,6 +1,7 @@
-#include "FileRemoval.h"
+#include "RemoveSave.h"
 
-#include <cerrno>
+#include "LastError.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,11 +38,6 @@ bool writeProtected(const struct stat &info)
     if (inGroup(info.st_gid))
         return (info.st_mode & S_IWGRP) == 0;
     return (info.st_mode & S_IWOTH) == 0;
-}
-
-std::error_code lastError()
-{
-    return std::error_code(errno, std::generic_category());
 }
 
 } // namespace

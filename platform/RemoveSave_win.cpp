@@ -1,4 +1,6 @@
-#include "FileRemoval.h"
+#include "RemoveSave.h"
+
+#include "LastError.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -6,15 +8,6 @@
 #include <windows.h>
 
 namespace grevmir::fileRemoval {
-
-namespace {
-
-std::error_code lastError()
-{
-    return std::error_code(static_cast<int>(GetLastError()), std::system_category());
-}
-
-} // namespace
 
 std::error_code refusal(const std::filesystem::path &path)
 {

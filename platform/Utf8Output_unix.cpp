@@ -2,3 +2,5 @@
 
 // Linux writes the bytes as they are already.
 void useUtf8Output() {}
+
+void useUtf8ErrorOutput() {}

@@ -1,5 +1,7 @@
 #include "ArchiveFiles.h"
 
+#include "LastError.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -7,14 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
-std::error_code lastError()
-{
-    return std::error_code(errno, std::generic_category());
-}
-
-} // namespace
+using grevmir::lastError;
 
 ArchiveFiles::OpenedFile ArchiveFiles::openForReading(const std::filesystem::path &path)
 {

@@ -1,5 +1,7 @@
 #include "ArchiveLock.h"
 
+#include "LastError.h"
+
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
@@ -7,16 +9,13 @@
 
 #include <string>
 
+using grevmir::lastError;
+
 // The turn is a named mutex for the folder, so that no lock file stays behind: a mutex whose
 // holder ends without releasing it is abandoned, and the next waiter gets it. It is the logon
 // session's own, which is where two archivers meet: one player's two clicks.
 
 namespace {
-
-std::error_code lastError()
-{
-    return std::error_code(static_cast<int>(GetLastError()), std::system_category());
-}
 
 // The folder's own full name, the same however the folder was reached (a relative name, a
 // short 8.3 name, other letter case, a link).

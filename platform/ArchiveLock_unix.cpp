@@ -1,10 +1,14 @@
 #include "ArchiveLock.h"
 
+#include "LastError.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+using grevmir::lastError;
 
 // The turn is an flock on a lock file in the folder, which the kernel drops with the last
 // descriptor of a process that ends. The holder removes the file before it lets go, so that a
@@ -13,11 +17,6 @@
 namespace {
 
 constexpr const char *LockFileName = ".grevmir-zip.lock";
-
-std::error_code lastError()
-{
-    return std::error_code(errno, std::generic_category());
-}
 
 int openLockFile(const std::filesystem::path &file)
 {

@@ -1,4 +1,4 @@
-#include "NativeErrorText.h"
+#include "SystemErrorText.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX

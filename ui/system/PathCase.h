@@ -1,0 +1,7 @@
+#pragma once
+
+#include <Qt>
+
+// Whether the system's file names differ by letter case: on Windows "C:/Spiele" and
+// "c:/spiele" are one folder.
+Qt::CaseSensitivity pathCase();

@@ -1,0 +1,6 @@
+#include "PathCase.h"
+
+Qt::CaseSensitivity pathCase()
+{
+    return Qt::CaseSensitive;
+}
