@@ -3,6 +3,8 @@
 
 #include "NewFile.h"
 
+#include "FileRead.h"
+
 #include "PlatformTestSystem.h"
 #include "SaveBuilder.h"
 #include "TempFolder.h"
@@ -84,4 +86,52 @@ TEST(NewFileTest, FailsInAMissingFolder)
         grevmir::writeNewFile(folder.path() / "fehlt", "Runde 1.sav", "neu");
     EXPECT_TRUE(error);
     EXPECT_FALSE(folder.exists("fehlt"));
+}
+
+TEST(NewFileTest, CopiesAFileUnderItsOwnNameAndLeavesTheSource)
+{
+    TempFolder from;
+    TempFolder to;
+    const std::string bytes = SaveBuilder::noise(2, 3000);
+    ASSERT_TRUE(from.write("Runde 7.SAV", bytes));
+
+    const grevmir::NewFileCopy copy =
+        grevmir::copyToNewFile(from.filePath("Runde 7.SAV"), to.path(), 3000);
+
+    EXPECT_FALSE(copy.readError);
+    EXPECT_FALSE(copy.writeError);
+    EXPECT_EQ(to.read("Runde 7.SAV"), bytes);
+    EXPECT_EQ(from.read("Runde 7.SAV"), bytes);
+}
+
+TEST(NewFileTest, RefusesToCopyOverATakenName)
+{
+    TempFolder from;
+    TempFolder to;
+    ASSERT_TRUE(from.write("Runde 7.sav", "neu"));
+    ASSERT_TRUE(to.write("Runde 7.sav", "alt"));
+
+    const grevmir::NewFileCopy copy =
+        grevmir::copyToNewFile(from.filePath("Runde 7.sav"), to.path(), 100);
+
+    EXPECT_FALSE(copy.readError);
+    EXPECT_EQ(copy.writeError, std::errc::file_exists);
+    EXPECT_EQ(to.read("Runde 7.sav"), "alt");
+    EXPECT_EQ(namesIn(to.path()), std::vector<fs::path>{"Runde 7.sav"});
+}
+
+TEST(NewFileTest, RefusesASourceOverTheLimitOrThatCannotBeRead)
+{
+    TempFolder from;
+    TempFolder to;
+    ASSERT_TRUE(from.write("gross.sav", std::string(101, 'x')));
+    ASSERT_TRUE(from.write("Ordner.sav/drin.sav", ""));
+
+    EXPECT_EQ(grevmir::copyToNewFile(from.filePath("gross.sav"), to.path(), 100).readError,
+              std::errc::file_too_large);
+    EXPECT_TRUE(grevmir::copyToNewFile(from.filePath("fehlt.sav"), to.path(), 100).readError);
+    EXPECT_TRUE(grevmir::copyToNewFile(from.filePath("Ordner.sav"), to.path(), 100).readError);
+    EXPECT_EQ(grevmir::copyToNewFile(PlatformTestSystem::nullDevice(), to.path(), 100).readError,
+              grevmir::notRegularFileError());
+    EXPECT_TRUE(namesIn(to.path()).empty());
 }
