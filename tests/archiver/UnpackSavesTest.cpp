@@ -42,6 +42,17 @@ std::string bytesOf(const fs::path &file)
     return content.str();
 }
 
+std::string hex(const std::string &text)
+{
+    static const char Digits[] = "0123456789abcdef";
+    std::string result;
+    for (const unsigned char c : text) {
+        result += Digits[c >> 4];
+        result += Digits[c & 15];
+    }
+    return result;
+}
+
 std::string contentOf(const std::string &name)
 {
     return "Inhalt von " + name;
@@ -64,8 +75,10 @@ protected:
     {
         const fs::path archive = m_post / ("Post " + std::to_string(++m_archives) + ".zip");
         std::vector<fs::path> arguments = {makeZipScript, archive};
+        // In hexadecimal, so that no name reaches Python changed: under Wine a name such as
+        // "C:x.sav" would be taken for a path and handed over as a Unix one.
         for (const std::string &entry : entries)
-            arguments.push_back(fromUtf8(entry));
+            arguments.push_back(hex(entry));
         const ProgramOutput made = TestSystem::runReader(python, arguments, scratch());
         EXPECT_EQ(made.exitCode, 0) << made.out << made.err;
         return archive;
@@ -110,8 +123,13 @@ protected:
 std::vector<std::pair<std::string, std::error_code>> outcomes(const grevmir::UnpackResult &result)
 {
     std::vector<std::pair<std::string, std::error_code>> list;
-    for (const grevmir::UnpackedSave &save : result.saves)
-        list.emplace_back(save.entry, save.error);
+    for (const grevmir::UnpackedSave &save : result.saves) {
+        // The system's own code for a taken name (Windows' ERROR_ALREADY_EXISTS) as the portable
+        // condition it stands for.
+        const bool taken = save.error == std::errc::file_exists;
+        list.emplace_back(save.entry,
+                          taken ? std::make_error_code(std::errc::file_exists) : save.error);
+    }
     return list;
 }
 

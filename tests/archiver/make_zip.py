@@ -2,7 +2,8 @@
 """Writes a ZIP archive for the unpacking tests with Python's own zipfile module, entries named
 as given, whatever they hold: make_zip.py ARCHIVE ENTRY...
 
-An ENTRY is a name, whose entry holds "Inhalt von NAME" in UTF-8; NAME=@zeros:SIZE, an entry of
+Each ENTRY comes as the hexadecimal digits of its UTF-8 bytes, so that no name is taken for a
+path on the way. It is a name, whose entry holds "Inhalt von NAME" in UTF-8; NAME=@zeros:SIZE, an entry of
 SIZE zero bytes, deflated, so that a huge entry costs little; or @many:COUNT, COUNT entries named
 "Runde N.sav" (N from 1), each holding "Inhalt von Runde N.sav"."""
 
@@ -31,7 +32,7 @@ def add_zeros(archive, name, size):
 
 def main():
     with zipfile.ZipFile(sys.argv[1], "w") as archive:
-        for spec in sys.argv[2:]:
+        for spec in (bytes.fromhex(arg).decode("utf-8") for arg in sys.argv[2:]):
             if spec.startswith("@many:"):
                 for n in range(1, int(spec[len("@many:") :]) + 1):
                     name = "Runde %d.sav" % n
