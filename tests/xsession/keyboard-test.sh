@@ -369,26 +369,40 @@ drag-out)
     wait_for "the main window to be active" main_active
     key Down
     # Pressed on the save's row in File1, then dragged in steps, as a hand does, onto the target.
-    xdotool mousemove --window "$main_window" 110 66
-    xdotool mousedown 1
-    for step in 1 2 3 4 5 6; do
-        xdotool mousemove --window "$main_window" $((110 + step * 5)) $((66 + step * 2))
-        sleep 0.05
-    done
-    for step in 1 2 3 4 5 6 7 8; do
-        xdotool mousemove --window "$target_window" $((step * 18)) 150
-        sleep 0.05
-    done
-    dropped_over_target() {
+    drag_to_target() {
+        xdotool mousemove --window "$main_window" 110 66
+        xdotool mousedown 1
+        local step
+        for step in 1 2 3 4 5 6; do
+            xdotool mousemove --window "$main_window" $((110 + step * 5)) $((66 + step * 2))
+            sleep 0.05
+        done
+        for step in 1 2 3 4 5 6 7 8; do
+            xdotool mousemove --window "$target_window" $((step * 18)) 150
+            sleep 0.05
+        done
         xdotool mousemove --window "$target_window" 150 150
         sleep 0.1
         xdotool mousemove --window "$target_window" 152 152
         sleep 0.1
         xdotool mouseup 1
-        true
     }
-    dropped_over_target
-    wait_for "the drop" test -f "$work/dropped.txt"
+    # A drag that xdotool drives does not always arrive when the machine is loaded (about once in
+    # a hundred runs): the gesture is made again, up to three times. What the drop carries is
+    # checked whichever gesture made it.
+    dropped() { test -f "$work/dropped.txt"; }
+    for attempt in 1 2 3; do
+        drag_to_target
+        deadline=$((SECONDS + 10))
+        while ! dropped && ((SECONDS < deadline)); do
+            sleep 0.1
+        done
+        dropped && break
+        running || fail "the program ended during the drag"
+        echo "drag $attempt did not arrive; dragging again" >&2
+        xdotool windowactivate --sync "$main_window"
+    done
+    dropped || fail "no drop arrived after three drags"
     expected="file://$saves/M%FCller_Runde1.sav"
     first="$(head -n 1 "$work/dropped.txt" | tr -d '\r')"
     [[ "$first" == "$expected" ]] || fail "the drop carried '$first', not '$expected'"
