@@ -1,12 +1,15 @@
 #include "FileList.h"
 
 #include "FileNameModel.h"
+#include "FileUrl.h"
 #include "FolderScan.h"
 #include "NativePath.h"
 
 #include <QContextMenuEvent>
+#include <QDrag>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
 
@@ -24,6 +27,9 @@ FileList::FileList(const QString &extension, QWidget *parent)
     // Every row has the same height, so a folder of thousands of saves lays out at once.
     setUniformItemSizes(true);
     setLayoutMode(QListView::SinglePass);
+    // Dragged out only; what a drag brings in is the main window's.
+    setDragDropMode(QAbstractItemView::DragOnly);
+    setDefaultDropAction(Qt::CopyAction);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &FileList::onSelectionChanged);
 }
@@ -126,6 +132,35 @@ bool FileList::showFolderKeepingSelection(const FolderScan &scan)
     selectionModel()->setCurrentIndex(m_model->index(found), QItemSelectionModel::ClearAndSelect);
     m_quiet = false;
     return true;
+}
+
+bool FileList::selectFile(const std::filesystem::path &name)
+{
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        if (fileOfRow(row) == name) {
+            const QModelIndex index = m_model->index(row);
+            selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+            scrollTo(index);
+            return true;
+        }
+    }
+    return false;
+}
+
+void FileList::startDrag(Qt::DropActions)
+{
+    const std::filesystem::path file = selectedFile();
+    if (file.empty())
+        return;
+    // The file's own URL, which Qt hands to Windows as the shell's file drop: a mail program
+    // attaches the save, a file manager copies it.
+    auto *data = new QMimeData;
+    data->setUrls({fileUrl(nativePath(m_folder) / file)});
+    auto *drag = new QDrag(this);
+    drag->setMimeData(data);
+    // Copy only, and whatever the target answers the list stays as it is: a model's default
+    // drag would remove the row after a move.
+    drag->exec(Qt::CopyAction, Qt::CopyAction);
 }
 
 void FileList::mousePressEvent(QMouseEvent *event)

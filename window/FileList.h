@@ -10,7 +10,8 @@ class FolderScan;
 
 // File1: the files of a folder whose names end in the list's extension, whatever their case.
 // A file becoming selected, by mouse or keyboard, raises fileClicked, and so does a click on the
-// file that is selected already.
+// file that is selected already. The selected file can be dragged out as the file itself, to be
+// copied, never moved.
 class FileList : public QListView
 {
     Q_OBJECT
@@ -37,6 +38,9 @@ public:
     // Like refreshKeepingSelection, with what was read of the shown folder again. A list whose
     // names stay the same is left alone, its highlight and scrolling with it.
     bool showFolderKeepingSelection(const FolderScan &scan);
+    // Selects the file of that name, as the file system holds it, raising fileClicked; false
+    // when it is not listed.
+    bool selectFile(const std::filesystem::path &name);
 
 signals:
     void fileClicked();
@@ -50,6 +54,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void startDrag(Qt::DropActions supportedActions) override;
 
 private:
     // The matching names of scan in list order, and those that do not spell their files' names

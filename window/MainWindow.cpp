@@ -14,6 +14,7 @@
 #include "MapTable.h"
 #include "NativePath.h"
 #include "RenameDialog.h"
+#include "SaveDrop.h"
 #include "SaveRecord.h"
 #include "SaveSummary.h"
 #include "Text.h"
@@ -22,12 +23,14 @@
 #include <QAction>
 #include <QDesktopServices>
 #include <QDir>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
@@ -245,6 +248,45 @@ void MainWindow::paintEvent(QPaintEvent *)
     painter.drawPixmap(QPoint(0, 0), m_background);
 }
 
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    // A save dragged out of File1 and let go over the window again is no new save.
+    if (event->source() == nullptr && SaveDrop::takes(event->mimeData())) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    }
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (event->source() == nullptr && SaveDrop::takes(event->mimeData())) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    }
+}
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    if (event->source() != nullptr || !SaveDrop::takes(event->mimeData()))
+        return;
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    QMetaObject::invokeMethod(
+        this, [this, urls = event->mimeData()->urls()] { bringInDropped(urls); },
+        Qt::QueuedConnection);
+}
+
+void MainWindow::bringInDropped(const QList<QUrl> &urls)
+{
+    const SaveDrop::Result result = SaveDrop::bringIn(urls, nativePath(m_file1->folder()));
+    if (!result.added.empty()) {
+        m_file1->refresh();
+        m_file1->selectFile(result.added.back());
+    }
+    if (!result.failures.isEmpty())
+        FailureBox::show(this, result.failures.join(QLatin1Char('\n')));
+}
+
 void MainWindow::setUpWindow()
 {
     setObjectName(QStringLiteral("frmGrvSavAnz"));
@@ -265,6 +307,7 @@ void MainWindow::setUpWindow()
     // Qt picks background@2x.png by itself on a high-DPI screen; QPixmap keeps what it decoded
     // in its cache for the next window.
     m_background = QPixmap(Art::backgroundPath());
+    setAcceptDrops(true);
 }
 
 void MainWindow::createTitle()

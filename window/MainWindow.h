@@ -3,7 +3,9 @@
 #include "FileListAccess.h"
 #include "FileStamp.h"
 
+#include <QList>
 #include <QPixmap>
+#include <QUrl>
 
 #include <QWidget>
 #include <filesystem>
@@ -59,6 +61,10 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    // Saves and archives dropped from a mail program or a file manager come into the open folder.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void setUpWindow();
@@ -95,6 +101,8 @@ private:
     // The selected save as the file system names it; empty name when none is selected.
     std::filesystem::path selectedSavePath() const;
     void onEndeClick();
+    // After the drop has ended, so that no box holds up the program the files came from.
+    void bringInDropped(const QList<QUrl> &urls);
 
     QString m_programFolder;
     QPixmap m_background;

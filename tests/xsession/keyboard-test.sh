@@ -3,10 +3,11 @@
 # the window manager, keys sent through xdotool. What it checks depends on the active window
 # (Escape, access keys, the focus after a message box), which the offscreen platform never has.
 #
-# usage: keyboard-test.sh PROGRAM CASE [ARCHIVER]
+# usage: keyboard-test.sh PROGRAM CASE [ARCHIVER | DROP-TARGET]
 # Each run copies PROGRAM into a program folder of its own, so that Path.txt lands there, and
 # starts it in a folder of saves of its own. Only with ARCHIVER is there an archiver in that
-# folder; without it OK in the zip dialog shows the failure box at once.
+# folder; without it OK in the zip dialog shows the failure box at once. The case drag-out takes
+# the test's drop target instead, a program into whose window the mouse drags a save.
 # A Windows PROGRAM (.exe) runs under the Wine loader that GREVMIR_WINE names, in the Wine prefix
 # of WINEPREFIX, which scripts/test-windows.sh sets up.
 set -euo pipefail
@@ -104,7 +105,10 @@ if [[ "$program" == *.exe ]]; then
     [[ -x "${GREVMIR_WINE:-}" && -d "${WINEPREFIX:-}" ]] ||
         fail "a Windows program needs GREVMIR_WINE and a WINEPREFIX (scripts/test-windows.sh)"
 fi
-if [[ -n "${3:-}" ]]; then
+drop_target=
+if [[ "$case_name" == drag-out ]]; then
+    drop_target="${3:?drag-out needs the drop target}"
+elif [[ -n "${3:-}" ]]; then
     cp "$3" "$work/program/$archiver_name"
 fi
 saves="$work/saves"
@@ -340,6 +344,77 @@ archiver)
     [[ ! -e "$saves/Nordmark_Runde12.sav" ]] || fail "the save is still in its folder"
     wait_for "the main window to be active after Ja" main_active
 
+    key Escape
+    expect_left
+    ;;
+drag-out)
+    # A name that is not UTF-8, as an archive from Windows leaves it: the URL must carry its
+    # bytes, not the letters the list shows for them.
+    name=$'M\xfcller_Runde1.sav'
+    write_save "$name" "Nordmark"
+    before="$(sha256sum <"$saves/$name")"
+    start_program
+    env QT_QPA_PLATFORM=xcb ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0" \
+        "$drop_target" "$work/dropped.txt" >"$work/target.log" 2>&1 &
+    pids+=($!)
+    target_window=
+    find_target() {
+        target_window="$(xdotool search --all --onlyvisible --name '^Ablage$' 2>/dev/null |
+            head -n 1)"
+        [[ -n "$target_window" ]]
+    }
+    wait_for "the drop target" find_target
+    # Side by side, whatever place the window manager gave them.
+    xdotool windowmove "$main_window" 0 0
+    xdotool windowmove "$target_window" 700 100
+    xdotool windowactivate --sync "$main_window"
+    wait_for "the main window to be active" main_active
+    key Down
+    # Pressed on the save's row in File1, then dragged in steps, as a hand does, onto the target.
+    drag_to_target() {
+        xdotool mousemove --window "$main_window" 110 66
+        xdotool mousedown 1
+        local step
+        for step in 1 2 3 4 5 6; do
+            xdotool mousemove --window "$main_window" $((110 + step * 5)) $((66 + step * 2))
+            sleep 0.05
+        done
+        for step in 1 2 3 4 5 6 7 8; do
+            xdotool mousemove --window "$target_window" $((step * 18)) 150
+            sleep 0.05
+        done
+        xdotool mousemove --window "$target_window" 150 150
+        sleep 0.1
+        xdotool mousemove --window "$target_window" 152 152
+        sleep 0.1
+        xdotool mouseup 1
+    }
+    # A drag that xdotool drives does not always arrive when the machine is loaded (about once in
+    # a hundred runs): the gesture is made again, up to three times. What the drop carries is
+    # checked whichever gesture made it.
+    dropped() { test -f "$work/dropped.txt"; }
+    for attempt in 1 2 3; do
+        drag_to_target
+        deadline=$((SECONDS + 10))
+        while ! dropped && ((SECONDS < deadline)); do
+            sleep 0.1
+        done
+        dropped && break
+        running || fail "the program ended during the drag"
+        echo "drag $attempt did not arrive; dragging again" >&2
+        xdotool windowactivate --sync "$main_window"
+    done
+    dropped || fail "no drop arrived after three drags"
+    expected="file://$saves/M%FCller_Runde1.sav"
+    first="$(head -n 1 "$work/dropped.txt" | tr -d '\r')"
+    [[ "$first" == "$expected" ]] || fail "the drop carried '$first', not '$expected'"
+    [[ "$(wc -l <"$work/dropped.txt")" -eq 2 ]] || fail "the drop carried more than the save"
+    grep -qx 'action copy' "$work/dropped.txt" || fail "the save was not dropped as a copy"
+    [[ "$(sha256sum <"$saves/$name")" == "$before" ]] || fail "the dragged save changed"
+    [[ "$(ls -A "$saves")" == "$name" ]] || fail "the saves folder changed: $(ls -A "$saves")"
+
+    xdotool windowactivate --sync "$main_window"
+    wait_for "the main window to be active after the drag" main_active
     key Escape
     expect_left
     ;;

@@ -1,0 +1,74 @@
+#include "NewFile.h"
+
+#include "RenameSave.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <random>
+#include <string>
+#include <unistd.h>
+
+namespace grevmir {
+
+namespace {
+
+constexpr int Attempts = 32;
+
+std::error_code lastError()
+{
+    return {errno, std::generic_category()};
+}
+
+// A dot name, which no list shows, that no other writer picks at the same moment.
+std::string temporaryName()
+{
+    static std::random_device random;
+    return ".grevmir-" + std::to_string(random()) + ".tmp";
+}
+
+std::error_code writeAll(int fd, std::string_view bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return lastError();
+        }
+        done += static_cast<std::size_t>(written);
+    }
+    // On the disk before it takes its name.
+    if (::fsync(fd) != 0)
+        return lastError();
+    return {};
+}
+
+} // namespace
+
+std::error_code writeNewFile(const std::filesystem::path &folder, const std::filesystem::path &name,
+                             std::string_view bytes)
+{
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < Attempts && fd < 0; ++attempt) {
+        temp = temporaryName();
+        // 0666 lets the umask decide, as for any file the user creates.
+        fd = ::open((folder / temp).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return lastError();
+    }
+    if (fd < 0)
+        return lastError();
+
+    std::error_code error = writeAll(fd, bytes);
+    if (::close(fd) != 0 && !error)
+        error = lastError();
+    if (!error)
+        error = renameSave(folder, temp, name);
+    if (error)
+        ::unlink((folder / temp).c_str());
+    return error;
+}
+
+} // namespace grevmir

@@ -1,0 +1,137 @@
+// Writing a save under a new name: through a temporary file, never over another file, and
+// nothing left behind when it fails.
+
+#include "NewFile.h"
+
+#include "FileRead.h"
+
+#include "PlatformTestSystem.h"
+#include "SaveBuilder.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<fs::path> namesIn(const fs::path &folder)
+{
+    std::vector<fs::path> names;
+    for (const fs::directory_entry &entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+} // namespace
+
+TEST(NewFileTest, WritesTheBytesUnderTheName)
+{
+    TempFolder folder;
+    const std::string bytes = SaveBuilder::noise(1, 5000);
+
+    EXPECT_FALSE(grevmir::writeNewFile(folder.path(), "Runde 1.sav", bytes));
+
+    EXPECT_EQ(folder.read("Runde 1.sav"), bytes);
+    EXPECT_EQ(namesIn(folder.path()), std::vector<fs::path>{"Runde 1.sav"});
+}
+
+TEST(NewFileTest, WritesAnEmptyFile)
+{
+    TempFolder folder;
+    EXPECT_FALSE(grevmir::writeNewFile(folder.path(), "Leer.sav", ""));
+    EXPECT_EQ(folder.read("Leer.sav"), "");
+}
+
+TEST(NewFileTest, NeverReplacesAFileOrFolderAndLeavesNothingBehind)
+{
+    TempFolder folder;
+    ASSERT_TRUE(folder.write("Runde 1.sav", "alt"));
+    ASSERT_TRUE(folder.write("Runde 2.sav/drin.sav", "auch alt"));
+
+    EXPECT_EQ(grevmir::writeNewFile(folder.path(), "Runde 1.sav", "neu"), std::errc::file_exists);
+    EXPECT_EQ(grevmir::writeNewFile(folder.path(), "Runde 2.sav", "neu"), std::errc::file_exists);
+
+    EXPECT_EQ(folder.read("Runde 1.sav"), "alt");
+    EXPECT_EQ(folder.read(fs::path("Runde 2.sav") / "drin.sav"), "auch alt");
+    EXPECT_EQ(namesIn(folder.path()), (std::vector<fs::path>{"Runde 1.sav", "Runde 2.sav"}));
+}
+
+TEST(NewFileTest, RefusesANameOutOfTheFolderOrTheListsView)
+{
+    TempFolder folder;
+    ASSERT_TRUE(folder.write("Unter/da.txt", ""));
+    std::vector<fs::path> names = {"", "Runde.txt", fs::path("Unter") / "Runde.sav",
+                                   fs::path("..") / "Runde.sav"};
+    for (const fs::path &name : PlatformTestSystem::unfitNames())
+        names.push_back(name);
+    for (const fs::path &name : names) {
+        SCOPED_TRACE(name.string());
+        EXPECT_TRUE(grevmir::writeNewFile(folder.path(), name, "neu"));
+        EXPECT_EQ(namesIn(folder.path()), std::vector<fs::path>{"Unter"});
+        EXPECT_EQ(namesIn(folder.path() / "Unter"), std::vector<fs::path>{"da.txt"});
+    }
+}
+
+TEST(NewFileTest, FailsInAMissingFolder)
+{
+    TempFolder folder;
+    const std::error_code error =
+        grevmir::writeNewFile(folder.path() / "fehlt", "Runde 1.sav", "neu");
+    EXPECT_TRUE(error);
+    EXPECT_FALSE(folder.exists("fehlt"));
+}
+
+TEST(NewFileTest, CopiesAFileUnderItsOwnNameAndLeavesTheSource)
+{
+    TempFolder from;
+    TempFolder to;
+    const std::string bytes = SaveBuilder::noise(2, 3000);
+    ASSERT_TRUE(from.write("Runde 7.SAV", bytes));
+
+    const grevmir::NewFileCopy copy =
+        grevmir::copyToNewFile(from.filePath("Runde 7.SAV"), to.path(), 3000);
+
+    EXPECT_FALSE(copy.readError);
+    EXPECT_FALSE(copy.writeError);
+    EXPECT_EQ(to.read("Runde 7.SAV"), bytes);
+    EXPECT_EQ(from.read("Runde 7.SAV"), bytes);
+}
+
+TEST(NewFileTest, RefusesToCopyOverATakenName)
+{
+    TempFolder from;
+    TempFolder to;
+    ASSERT_TRUE(from.write("Runde 7.sav", "neu"));
+    ASSERT_TRUE(to.write("Runde 7.sav", "alt"));
+
+    const grevmir::NewFileCopy copy =
+        grevmir::copyToNewFile(from.filePath("Runde 7.sav"), to.path(), 100);
+
+    EXPECT_FALSE(copy.readError);
+    EXPECT_EQ(copy.writeError, std::errc::file_exists);
+    EXPECT_EQ(to.read("Runde 7.sav"), "alt");
+    EXPECT_EQ(namesIn(to.path()), std::vector<fs::path>{"Runde 7.sav"});
+}
+
+TEST(NewFileTest, RefusesASourceOverTheLimitOrThatCannotBeRead)
+{
+    TempFolder from;
+    TempFolder to;
+    ASSERT_TRUE(from.write("gross.sav", std::string(101, 'x')));
+    ASSERT_TRUE(from.write("Ordner.sav/drin.sav", ""));
+
+    EXPECT_EQ(grevmir::copyToNewFile(from.filePath("gross.sav"), to.path(), 100).readError,
+              std::errc::file_too_large);
+    EXPECT_TRUE(grevmir::copyToNewFile(from.filePath("fehlt.sav"), to.path(), 100).readError);
+    EXPECT_TRUE(grevmir::copyToNewFile(from.filePath("Ordner.sav"), to.path(), 100).readError);
+    EXPECT_EQ(grevmir::copyToNewFile(PlatformTestSystem::nullDevice(), to.path(), 100).readError,
+              grevmir::notRegularFileError());
+    EXPECT_TRUE(namesIn(to.path()).empty());
+}

@@ -1,0 +1,24 @@
+#include "FileUrl.h"
+
+#include "NativePath.h"
+
+#include <QByteArray>
+
+// QUrl::fromLocalFile takes a QString, which turns bytes that are not UTF-8 into U+FFFD: the
+// path's own bytes are percent-encoded instead, as file managers encode them.
+QUrl fileUrl(const std::filesystem::path &path)
+{
+    const QByteArray bytes = QByteArray::fromStdString(path.native());
+    return QUrl::fromEncoded("file://" + bytes.toPercentEncoding("/"), QUrl::StrictMode);
+}
+
+std::filesystem::path localFileOf(const QUrl &url)
+{
+    if (!url.isLocalFile())
+        return {};
+    if (!url.host().isEmpty() && url.host() != QLatin1String("localhost"))
+        return nativePath(url.toLocalFile());
+    const QByteArray bytes =
+        QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    return std::filesystem::path(bytes.toStdString());
+}
