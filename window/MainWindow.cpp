@@ -3,6 +3,7 @@
 #include "SaveFile.h"
 
 #include "Art.h"
+#include "CutTextToolTip.h"
 #include "DeleteAction.h"
 #include "DriveList.h"
 #include "FailureBox.h"
@@ -16,6 +17,7 @@
 #include "RenameDialog.h"
 #include "SaveRecord.h"
 #include "SaveSummary.h"
+#include "SaveToolTip.h"
 #include "Text.h"
 #include "ZipDialog.h"
 
@@ -289,6 +291,7 @@ void MainWindow::createFileLists()
     Look::styleField(m_file1);
     m_file1->setAccessibleName(Look::shownCaption(m_lblDatei->text()));
     m_lblDatei->setBuddy(m_file1);
+    new SaveToolTip(m_file1, m_programFolder);
 
     m_dir1 = new FolderList(this);
     m_dir1->setObjectName(QStringLiteral("Dir1"));
@@ -339,6 +342,7 @@ QListWidget *MainWindow::createSummaryList(const QString &objectName, QLabel *la
     list->setAccessibleName(Look::shownCaption(label->text()));
     label->setBuddy(list);
     fitListFont(list);
+    CutTextToolTip::install(list);
     return list;
 }
 
