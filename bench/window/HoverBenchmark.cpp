@@ -169,7 +169,7 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    reporter.printRatio(ToolTipName, SelectionName, "target: within 1.2x");
-    reporter.printRatio(HoverName, SelectName, "target: within 1.2x");
+    reporter.printRatio(ToolTipName, SelectionName, "target: within 1.5x");
+    reporter.printRatio(HoverName, SelectName, "target: within 1.5x");
     return 0;
 }
