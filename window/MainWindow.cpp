@@ -2,6 +2,7 @@
 #include "MapsFile.h"
 #include "SaveFile.h"
 
+#include "ArchiveNotice.h"
 #include "Art.h"
 #include "CutTextToolTip.h"
 #include "DeleteAction.h"
@@ -588,6 +589,8 @@ void MainWindow::onZipClick()
     if (!m_zipDialog) {
         m_zipDialog = new ZipDialog(*this, m_programFolder, this);
         connect(m_zipDialog, &ZipDialog::archiverFailed, this, &MainWindow::onArchiverFailed);
+        auto *notice = new ArchiveNotice(this);
+        connect(m_zipDialog, &ZipDialog::archiveWritten, notice, &ArchiveNotice::announce);
     }
     m_zipDialog->openFor(name, descriptionText(), m_file1->selectedFile());
 }
