@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -29,6 +30,10 @@ SaveBuilder saveOf(const char *description)
     save.players = {"Anna", "Bernd", "", ""};
     return save;
 }
+
+// As TestArchiver's, taken whole before the harness changes the current folder.
+const QString LockHolder =
+    QFileInfo(QString::fromUtf8(GREVMIR_LOCK_HOLDER_PATH)).absoluteFilePath();
 
 // Longer than the notice shows, to be sure it has gone by itself.
 constexpr int GoneTimeout = ArchiveNotice::ShownMilliseconds + TestArchiver::Timeout;
@@ -126,10 +131,13 @@ void ArchiveNoticeTest::namesTheArchiveAndItsSavesThenGoes()
     // player works on.
     const QString held = m_harness->savePath(QStringLiteral("gehalten"));
     QProcess holder;
-    holder.start(
-        QString::fromUtf8(GREVMIR_LOCK_HOLDER_PATH),
-        {QDir::toNativeSeparators(m_harness->savesFolder()), QDir::toNativeSeparators(held)});
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(held), TestArchiver::Timeout);
+    holder.start(LockHolder, {QDir::toNativeSeparators(m_harness->savesFolder()),
+                              QDir::toNativeSeparators(held)});
+    QVERIFY2(holder.waitForStarted(TestArchiver::Timeout), qPrintable(holder.errorString()));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(held) || holder.state() == QProcess::NotRunning,
+                             TestArchiver::Timeout);
+    QVERIFY2(QFile::exists(held),
+             qPrintable(QStringLiteral("the turn is not held: status %1").arg(holder.exitCode())));
     zip(QStringLiteral("Runde 3.sav"));
     m_harness->window().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&m_harness->window()));

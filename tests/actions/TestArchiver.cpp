@@ -3,11 +3,17 @@
 #include "ArchiverLauncher.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
 
 namespace {
+
+// Taken whole before a test changes the current folder: the path as built is the build
+// machine's, which under Wine names a file only on the drive the test starts on.
+const QString BuiltArchiver =
+    QFileInfo(QString::fromUtf8(GREVMIR_ARCHIVER_PATH)).absoluteFilePath();
 
 bool archiverIsScriptable(const QString &programFolder)
 {
@@ -52,8 +58,7 @@ QString TestArchiver::realArchiverUnavailable()
 
 bool TestArchiver::placeRealArchiver(const QString &programFolder)
 {
-    return QFile::copy(QString::fromUtf8(GREVMIR_ARCHIVER_PATH),
-                       ArchiverLauncher::archiverPath(programFolder));
+    return QFile::copy(BuiltArchiver, ArchiverLauncher::archiverPath(programFolder));
 }
 
 QString TestArchiver::unzipPath()
