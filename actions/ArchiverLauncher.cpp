@@ -46,8 +46,8 @@ QString ArchiverLauncher::start(const QString &archivePath, const std::filesyste
     // Queued: the failure box that a report may open must not run inside QProcess's own
     // signal, whose process it lets go.
     connect(
-        process, &QProcess::finished, this, [this, process] { onFinished(process); },
-        Qt::QueuedConnection);
+        process, &QProcess::finished, this,
+        [this, process, archivePath] { onFinished(process, archivePath); }, Qt::QueuedConnection);
     process->start();
     if (!process->waitForStarted()) {
         const QString why = process->errorString();
@@ -68,14 +68,16 @@ static QString archiverText(const QByteArray &bytes)
     return QString::fromLocal8Bit(bytes);
 }
 
-void ArchiverLauncher::onFinished(QProcess *process)
+void ArchiverLauncher::onFinished(QProcess *process, const QString &archivePath)
 {
     const QString errorOutput = archiverText(process->readAllStandardError()).trimmed();
     const bool crashed = process->exitStatus() == QProcess::CrashExit;
     const int status = process->exitCode();
     process->deleteLater();
-    if (!crashed && status == 0)
+    if (!crashed && status == 0) {
+        emit archiveWritten(archivePath);
         return;
+    }
     if (!errorOutput.isEmpty())
         emit archiverFailed(errorOutput);
     else if (crashed)

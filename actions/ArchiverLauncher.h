@@ -8,8 +8,8 @@
 class QProcess;
 
 // Starts the archiver of the program folder and watches it without waiting for it: the window
-// stays usable meanwhile, and an archiver that fails is reported by archiverFailed. An archiver
-// still running when the program ends finishes its archive.
+// stays usable meanwhile; an archiver that succeeds is reported by archiveWritten, one that fails
+// by archiverFailed. An archiver still running when the program ends finishes its archive.
 class ArchiverLauncher : public QObject
 {
     Q_OBJECT
@@ -26,12 +26,14 @@ public:
     QString start(const QString &archivePath, const std::filesystem::path &savePath);
 
 signals:
+    // The archiver ended with status 0: it has written the archive at archivePath.
+    void archiveWritten(const QString &archivePath);
     // The archiver ended with a non-zero status or crashed; message is its error output, or
     // its status where it wrote none.
     void archiverFailed(const QString &message);
 
 private:
-    void onFinished(QProcess *process);
+    void onFinished(QProcess *process, const QString &archivePath);
 
     QString m_programFolder;
 };

@@ -104,6 +104,8 @@ void FileNameDialog::present(const QString &upper, const std::filesystem::path &
                              const QString &lower, int caret)
 {
     m_upperField->setText(upper);
+    // A long name shows from its start, not its end; its tooltip shows it whole.
+    m_upperField->setCursorPosition(0);
     m_upperFile = upperFile.empty() ? nativePath(upper) : upperFile;
     m_lowerField->setText(lower);
     show();

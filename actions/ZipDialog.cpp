@@ -23,6 +23,7 @@ ZipDialog::ZipDialog(FileListAccess &files, const QString &programFolder, QWidge
       m_launcher(new ArchiverLauncher(programFolder, this))
 {
     connect(m_launcher, &ArchiverLauncher::archiverFailed, this, &ZipDialog::archiverFailed);
+    connect(m_launcher, &ArchiverLauncher::archiveWritten, this, &ZipDialog::archiveWritten);
 }
 
 void ZipDialog::openFor(const QString &fileName, const QString &description,

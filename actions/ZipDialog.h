@@ -20,6 +20,8 @@ public:
                  const std::filesystem::path &file = {});
 
 signals:
+    // An archiver started by OK has written the archive at archivePath.
+    void archiveWritten(const QString &archivePath);
     // An archiver started by OK failed later on; message says why.
     void archiverFailed(const QString &message);
 

@@ -19,5 +19,8 @@ void closeFile(FileHandle handle);
 std::size_t sizeHint(FileHandle handle);
 // Fills buffer as far as the file goes; got tells how far.
 std::error_code readFully(FileHandle handle, char *buffer, std::size_t capacity, std::size_t &got);
+// Like readFully, from offset bytes into the file.
+std::error_code readFullyAt(FileHandle handle, std::uint64_t offset, char *buffer,
+                            std::size_t capacity, std::size_t &got);
 
 } // namespace grevmir::fileHandle

@@ -65,4 +65,23 @@ std::error_code readFully(FileHandle handle, char *buffer, std::size_t capacity,
     return {};
 }
 
+std::error_code readFullyAt(FileHandle handle, std::uint64_t offset, char *buffer,
+                            std::size_t capacity, std::size_t &got)
+{
+    got = 0;
+    while (got < capacity) {
+        const ssize_t n = ::pread(static_cast<int>(handle), buffer + got, capacity - got,
+                                  static_cast<off_t>(offset + got));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return lastError();
+        }
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    return {};
+}
+
 } // namespace grevmir::fileHandle

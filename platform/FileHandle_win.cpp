@@ -57,4 +57,15 @@ std::error_code readFully(FileHandle handle, char *buffer, std::size_t capacity,
     return {};
 }
 
+std::error_code readFullyAt(FileHandle handle, std::uint64_t offset, char *buffer,
+                            std::size_t capacity, std::size_t &got)
+{
+    got = 0;
+    LARGE_INTEGER position{};
+    position.QuadPart = static_cast<LONGLONG>(offset);
+    if (!SetFilePointerEx(reinterpret_cast<HANDLE>(handle), position, nullptr, FILE_BEGIN))
+        return lastError();
+    return readFully(handle, buffer, capacity, got);
+}
+
 } // namespace grevmir::fileHandle

@@ -1,5 +1,7 @@
 #include "Look.h"
 
+#include "CutTextToolTip.h"
+
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -135,6 +137,7 @@ QLineEdit *Look::createField(QWidget *parent, const QString &objectName, QLabel 
     field->setFont(fittedFont(QString(), fieldTextBox(field), pointSize));
     field->setAccessibleName(shownCaption(label->text()));
     label->setBuddy(field);
+    CutTextToolTip::install(field);
     return field;
 }
 

@@ -46,7 +46,7 @@ public:
 
     // The controls of the program's windows, each at its place with its object name, fitted font
     // and colours. A field is its label's buddy and is named after the label for screen readers;
-    // a button is named by its caption.
+    // a button is named by its caption. A field that cuts its text shows it whole in a tooltip.
     static QLabel *createLabel(QWidget *parent, const QString &objectName, const QString &caption,
                                const QRect &geometry, qreal pointSize);
     static QLineEdit *createField(QWidget *parent, const QString &objectName, QLabel *label,

@@ -27,6 +27,8 @@ public:
     // The selected name as the file system holds it, byte for byte; empty when nothing is
     // selected.
     std::filesystem::path selectedFile() const;
+    // The name of the file listed in row as the file system holds it.
+    std::filesystem::path fileOfRow(int row) const;
 
     // Shows the matching files of what was read of a folder; nothing is selected afterwards.
     void showFolder(const FolderScan &scan);
@@ -64,7 +66,6 @@ private:
     void showNames(const QString &folder, const QStringList &names,
                    std::unordered_map<int, std::filesystem::path> foreignNames);
     void onSelectionChanged();
-    std::filesystem::path fileOfRow(int row) const;
 
     QString m_extension;
     QString m_folder;

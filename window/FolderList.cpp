@@ -1,5 +1,7 @@
 #include "FolderList.h"
 
+#include "CutTextToolTip.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -53,6 +55,8 @@ FolderList::FolderList(QWidget *parent) : QTreeWidget(parent)
     header()->setStretchLastSection(false);
     setTextElideMode(Qt::ElideNone);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // A name that reaches past the visible part shows whole in its tooltip.
+    CutTextToolTip::install(this);
 }
 
 QString FolderList::folder() const

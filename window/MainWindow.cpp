@@ -2,7 +2,9 @@
 #include "MapsFile.h"
 #include "SaveFile.h"
 
+#include "ArchiveNotice.h"
 #include "Art.h"
+#include "CutTextToolTip.h"
 #include "DeleteAction.h"
 #include "DriveList.h"
 #include "FailureBox.h"
@@ -17,6 +19,7 @@
 #include "SaveDrop.h"
 #include "SaveRecord.h"
 #include "SaveSummary.h"
+#include "SaveToolTip.h"
 #include "Text.h"
 #include "ZipDialog.h"
 
@@ -332,6 +335,7 @@ void MainWindow::createFileLists()
     Look::styleField(m_file1);
     m_file1->setAccessibleName(Look::shownCaption(m_lblDatei->text()));
     m_lblDatei->setBuddy(m_file1);
+    new SaveToolTip(m_file1, m_programFolder);
 
     m_dir1 = new FolderList(this);
     m_dir1->setObjectName(QStringLiteral("Dir1"));
@@ -382,6 +386,7 @@ QListWidget *MainWindow::createSummaryList(const QString &objectName, QLabel *la
     list->setAccessibleName(Look::shownCaption(label->text()));
     label->setBuddy(list);
     fitListFont(list);
+    CutTextToolTip::install(list);
     return list;
 }
 
@@ -627,6 +632,8 @@ void MainWindow::onZipClick()
     if (!m_zipDialog) {
         m_zipDialog = new ZipDialog(*this, m_programFolder, this);
         connect(m_zipDialog, &ZipDialog::archiverFailed, this, &MainWindow::onArchiverFailed);
+        auto *notice = new ArchiveNotice(this);
+        connect(m_zipDialog, &ZipDialog::archiveWritten, notice, &ArchiveNotice::announce);
     }
     m_zipDialog->openFor(name, descriptionText(), m_file1->selectedFile());
 }
