@@ -214,7 +214,7 @@ void ArchiveNoticeTest::failedArchiverShowsNoNotice()
 void ArchiveNoticeTest::archiveThatIsNoZipIsNamedWithoutCount()
 {
     // Another archiver in its place, which says it succeeded but wrote something else.
-    const QString unavailable = TestArchiver::standInUnavailable();
+    const QString unavailable = TestArchiver::scriptUnavailable();
     if (!unavailable.isEmpty())
         QSKIP(qPrintable(unavailable));
     const QString path = ArchiverLauncher::archiverPath(m_harness->programFolder());
