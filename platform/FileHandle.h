@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 // What reading a file needs of the system; FileRead builds on it.
@@ -22,5 +23,9 @@ std::error_code readFully(FileHandle handle, char *buffer, std::size_t capacity,
 // Like readFully, from offset bytes into the file.
 std::error_code readFullyAt(FileHandle handle, std::uint64_t offset, char *buffer,
                             std::size_t capacity, std::size_t &got);
+
+// Writes all of bytes to a file opened for writing and puts them on the disk, so that the file
+// is whole before it takes its name.
+std::error_code writeAllAndSync(FileHandle handle, std::string_view bytes);
 
 } // namespace grevmir::fileHandle

@@ -84,4 +84,22 @@ std::error_code readFullyAt(FileHandle handle, std::uint64_t offset, char *buffe
     return {};
 }
 
+std::error_code writeAllAndSync(FileHandle handle, std::string_view bytes)
+{
+    const int fd = static_cast<int>(handle);
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return lastError();
+        }
+        done += static_cast<std::size_t>(written);
+    }
+    if (::fsync(fd) != 0)
+        return lastError();
+    return {};
+}
+
 } // namespace grevmir::fileHandle

@@ -8,6 +8,8 @@
 #endif
 #include <windows.h>
 
+#include <algorithm>
+
 namespace grevmir::fileHandle {
 
 // Other programs may keep the file open, even for writing, as the game does with its saves.
@@ -66,6 +68,22 @@ std::error_code readFullyAt(FileHandle handle, std::uint64_t offset, char *buffe
     if (!SetFilePointerEx(reinterpret_cast<HANDLE>(handle), position, nullptr, FILE_BEGIN))
         return lastError();
     return readFully(handle, buffer, capacity, got);
+}
+
+std::error_code writeAllAndSync(FileHandle handle, std::string_view bytes)
+{
+    const HANDLE file = reinterpret_cast<HANDLE>(handle);
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        DWORD written = 0;
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1 << 20));
+        if (!WriteFile(file, bytes.data() + done, chunk, &written, nullptr))
+            return lastError();
+        done += written;
+    }
+    if (!FlushFileBuffers(file))
+        return lastError();
+    return {};
 }
 
 } // namespace grevmir::fileHandle

@@ -1,5 +1,6 @@
 #include "FileReplace.h"
 
+#include "FileHandle.h"
 #include "LastError.h"
 
 #include <cerrno>
@@ -22,24 +23,6 @@ std::string temporaryName(const std::filesystem::path &path)
     return path.native() + "." + std::to_string(random()) + ".tmp";
 }
 
-std::error_code writeAll(int fd, std::string_view bytes)
-{
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return lastError();
-        }
-        done += static_cast<std::size_t>(written);
-    }
-    // The new file must be on the disk before it replaces the old one.
-    if (::fsync(fd) != 0)
-        return lastError();
-    return {};
-}
-
 // Overwrites the file itself, then cuts it to its new length: a failure part-way can leave the
 // old tail behind the new bytes, never an empty file.
 std::error_code writeInPlace(const std::filesystem::path &path, std::string_view bytes)
@@ -55,7 +38,7 @@ std::error_code writeInPlace(const std::filesystem::path &path, std::string_view
     else if (!S_ISREG(info.st_mode))
         error = std::make_error_code(std::errc::invalid_argument);
     if (!error)
-        error = writeAll(fd, bytes);
+        error = fileHandle::writeAllAndSync(fd, bytes);
     if (!error && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
         error = lastError();
     if (!error && ::fsync(fd) != 0)
@@ -86,7 +69,7 @@ std::error_code replaceFile(const std::filesystem::path &path, std::string_view 
     if (fd < 0)
         return lastError();
 
-    std::error_code error = writeAll(fd, bytes);
+    std::error_code error = fileHandle::writeAllAndSync(fd, bytes);
     if (::close(fd) != 0 && !error)
         error = lastError();
     if (!error && ::rename(temp.c_str(), path.c_str()) != 0)

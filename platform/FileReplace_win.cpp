@@ -1,5 +1,6 @@
 #include "FileReplace.h"
 
+#include "FileHandle.h"
 #include "LastError.h"
 
 #ifndef NOMINMAX
@@ -24,21 +25,6 @@ std::wstring temporaryName(const std::filesystem::path &path)
     return path.native() + L"." + std::to_wstring(random()) + L".tmp";
 }
 
-std::error_code writeAll(HANDLE file, std::string_view bytes)
-{
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        DWORD written = 0;
-        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1 << 20));
-        if (!WriteFile(file, bytes.data() + done, chunk, &written, nullptr))
-            return lastError();
-        done += written;
-    }
-    if (!FlushFileBuffers(file))
-        return lastError();
-    return {};
-}
-
 // Overwrites the file itself, then cuts it to its new length: a failure part-way can leave the
 // old tail behind the new bytes, never an empty file.
 std::error_code writeInPlace(const std::filesystem::path &path, std::string_view bytes)
@@ -51,7 +37,7 @@ std::error_code writeInPlace(const std::filesystem::path &path, std::string_view
     if (GetFileType(file) != FILE_TYPE_DISK)
         error = std::error_code(ERROR_INVALID_PARAMETER, std::system_category());
     if (!error)
-        error = writeAll(file, bytes);
+        error = fileHandle::writeAllAndSync(reinterpret_cast<fileHandle::FileHandle>(file), bytes);
     if (!error && !SetEndOfFile(file))
         error = lastError();
     if (!CloseHandle(file) && !error)
@@ -79,7 +65,8 @@ std::error_code replaceFile(const std::filesystem::path &path, std::string_view 
     }
     if (file == INVALID_HANDLE_VALUE)
         return lastError();
-    std::error_code error = writeAll(file, bytes);
+    std::error_code error =
+        fileHandle::writeAllAndSync(reinterpret_cast<fileHandle::FileHandle>(file), bytes);
     if (!CloseHandle(file) && !error)
         error = lastError();
     if (!error && !MoveFileExW(temp.c_str(), path.c_str(),

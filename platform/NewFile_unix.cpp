@@ -1,5 +1,7 @@
 #include "NewFile.h"
 
+#include "FileHandle.h"
+#include "LastError.h"
 #include "RenameSave.h"
 
 #include <cerrno>
@@ -14,34 +16,11 @@ namespace {
 
 constexpr int Attempts = 32;
 
-std::error_code lastError()
-{
-    return {errno, std::generic_category()};
-}
-
 // A dot name, which no list shows, that no other writer picks at the same moment.
 std::string temporaryName()
 {
     static std::random_device random;
     return ".grevmir-" + std::to_string(random()) + ".tmp";
-}
-
-std::error_code writeAll(int fd, std::string_view bytes)
-{
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return lastError();
-        }
-        done += static_cast<std::size_t>(written);
-    }
-    // On the disk before it takes its name.
-    if (::fsync(fd) != 0)
-        return lastError();
-    return {};
 }
 
 } // namespace
@@ -61,7 +40,7 @@ std::error_code writeNewFile(const std::filesystem::path &folder, const std::fil
     if (fd < 0)
         return lastError();
 
-    std::error_code error = writeAll(fd, bytes);
+    std::error_code error = fileHandle::writeAllAndSync(fd, bytes);
     if (::close(fd) != 0 && !error)
         error = lastError();
     if (!error)

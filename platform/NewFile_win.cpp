@@ -1,5 +1,7 @@
 #include "NewFile.h"
 
+#include "FileHandle.h"
+#include "LastError.h"
 #include "RenameSave.h"
 
 #ifndef NOMINMAX
@@ -17,32 +19,11 @@ namespace {
 
 constexpr int Attempts = 32;
 
-std::error_code lastError()
-{
-    return {static_cast<int>(GetLastError()), std::system_category()};
-}
-
 // A name that the file list never shows, which no other writer picks at the same moment.
 std::wstring temporaryName()
 {
     static std::random_device random;
     return L".grevmir-" + std::to_wstring(random()) + L".tmp";
-}
-
-std::error_code writeAll(HANDLE file, std::string_view bytes)
-{
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        DWORD written = 0;
-        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1 << 20));
-        if (!WriteFile(file, bytes.data() + done, chunk, &written, nullptr))
-            return lastError();
-        done += written;
-    }
-    // On the disk before it takes its name.
-    if (!FlushFileBuffers(file))
-        return lastError();
-    return {};
 }
 
 } // namespace
@@ -62,7 +43,8 @@ std::error_code writeNewFile(const std::filesystem::path &folder, const std::fil
     if (file == INVALID_HANDLE_VALUE)
         return lastError();
 
-    std::error_code error = writeAll(file, bytes);
+    std::error_code error =
+        fileHandle::writeAllAndSync(reinterpret_cast<fileHandle::FileHandle>(file), bytes);
     if (!CloseHandle(file) && !error)
         error = lastError();
     if (!error)
