@@ -124,9 +124,13 @@ void ArchiverWatchTest::archiverOutlivesTheProgram()
     QVERIFY(m_harness->window().openFolder(QtPath::fromStd(saves.path())));
     // It waits until the test lets it go on, after the window and its folder have gone; exec,
     // so that the shell no longer reads its script.
-    writeArchiver("exec sh -c 'while [ ! -e \"$1.gate\" ]; do sleep 0.05; done; "
+    writeArchiver("touch \"$1.started\"; "
+                  "exec sh -c 'while [ ! -e \"$1.gate\" ]; do sleep 0.05; done; "
                   "cp \"$2\" \"$1\"' sh \"$@\"");
     zipSelectedSave();
+    // The shell has its script open once it has begun: the program folder that holds the
+    // script may go then, not before.
+    QTRY_VERIFY_WITH_TIMEOUT(saves.exists("Nordland.zip.started"), TestArchiver::Timeout);
     // Every object of the program goes, as when the player leaves.
     m_harness.reset();
     QVERIFY(saves.write("Nordland.zip.gate", "x"));
