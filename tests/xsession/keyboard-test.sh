@@ -3,11 +3,12 @@
 # the window manager, keys sent through xdotool. What it checks depends on the active window
 # (Escape, access keys, the focus after a message box), which the offscreen platform never has.
 #
-# usage: keyboard-test.sh PROGRAM CASE [ARCHIVER | DROP-TARGET]
+# usage: keyboard-test.sh PROGRAM CASE [ARCHIVER | DROP-TARGET | DRAG-SOURCE]
 # Each run copies PROGRAM into a program folder of its own, so that Path.txt lands there, and
 # starts it in a folder of saves of its own. Only with ARCHIVER is there an archiver in that
 # folder; without it OK in the zip dialog shows the failure box at once. The case drag-out takes
-# the test's drop target instead, a program into whose window the mouse drags a save.
+# the test's drop target instead, a program into whose window the mouse drags a save; drag-in
+# takes the test's drag source, a program out of whose window the mouse drags a file onto File1.
 # A Windows PROGRAM (.exe) runs under the Wine loader that GREVMIR_WINE names, in the Wine prefix
 # of WINEPREFIX, which scripts/test-windows.sh sets up.
 set -euo pipefail
@@ -105,9 +106,9 @@ if [[ "$program" == *.exe ]]; then
     [[ -x "${GREVMIR_WINE:-}" && -d "${WINEPREFIX:-}" ]] ||
         fail "a Windows program needs GREVMIR_WINE and a WINEPREFIX (scripts/test-windows.sh)"
 fi
-drop_target=
-if [[ "$case_name" == drag-out ]]; then
-    drop_target="${3:?drag-out needs the drop target}"
+helper=
+if [[ "$case_name" == drag-* ]]; then
+    helper="${3:?$case_name needs a program of the test to drag with}"
 elif [[ -n "${3:-}" ]]; then
     cp "$3" "$work/program/$archiver_name"
 fi
@@ -355,7 +356,7 @@ drag-out)
     before="$(sha256sum <"$saves/$name")"
     start_program
     env QT_QPA_PLATFORM=xcb ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0" \
-        "$drop_target" "$work/dropped.txt" >"$work/target.log" 2>&1 &
+        "$helper" "$work/dropped.txt" >"$work/target.log" 2>&1 &
     pids+=($!)
     target_window=
     find_target() {
@@ -415,6 +416,161 @@ drag-out)
 
     xdotool windowactivate --sync "$main_window"
     wait_for "the main window to be active after the drag" main_active
+    key Escape
+    expect_left
+    ;;
+drag-in)
+    # Files that come from elsewhere, as a mail program keeps them; the folder already holds a
+    # save, the one selected before the drop.
+    mail="$work/mail"
+    mkdir "$mail"
+    write_save "A_Altmark.sav" "Altmark"
+    printf '%s' "Nordmark" >"$mail/Nordmark_Runde12.sav"
+    truncate -s 624 "$mail/Nordmark_Runde12.sav"
+    printf '%s' "Suedmark" >"$mail/Suedmark_Runde3.sav"
+    truncate -s 624 "$mail/Suedmark_Runde3.sav"
+    # An archive with a bare save and an entry that would climb out of the folder.
+    python3 - "$mail/Runde3.zip" "$mail/Suedmark_Runde3.sav" <<'PYTHON'
+import sys, zipfile
+with zipfile.ZipFile(sys.argv[1], "w") as archive:
+    archive.write(sys.argv[2], "Suedmark_Runde3.sav")
+    archive.writestr("../evil.sav", b"Boese".ljust(624, b"\0"))
+PYTHON
+    mail_files=("$mail"/*)
+    mail_before="$(sha256sum -- "${mail_files[@]}")"
+    start_program
+    xdotool windowmove "$main_window" 0 0
+    key Down
+
+    source_window=
+    find_source() {
+        source_window="$(xdotool search --all --onlyvisible --name '^Quelle$' 2>/dev/null |
+            head -n 1)"
+        [[ -n "$source_window" ]]
+    }
+    source_gone() { ! xdotool search --all --onlyvisible --name '^Quelle$' >/dev/null 2>&1; }
+    # The source's record of its drags: a line for each that ended.
+    drags="$work/drags.txt"
+    drag_ended() { [[ -s "$drags" ]]; }
+    # Pressed on the source, then carried in steps, as a hand does, onto File1 and let go.
+    drag_from_source() {
+        xdotool mousemove --window "$source_window" 150 150
+        xdotool mousedown 1
+        local step
+        for step in 1 2 3 4 5 6; do
+            xdotool mousemove --window "$source_window" $((150 - step * 10)) $((150 + step * 5))
+            sleep 0.05
+        done
+        for step in 1 2 3 4 5 6 7 8; do
+            xdotool mousemove --window "$main_window" $((300 - step * 20)) 100
+            sleep 0.05
+        done
+        xdotool mousemove --window "$main_window" 120 100
+        sleep 0.1
+        xdotool mousemove --window "$main_window" 118 102
+        sleep 0.1
+        xdotool mouseup 1
+    }
+    # Drags FILE from a source of its own onto File1. A drag that xdotool drives does not always
+    # arrive when the machine is loaded: the gesture is made again, up to three times, as long as
+    # the source says no window took it. The program fetches what the drop carries from the
+    # source after the drop, so the source stays until end_source.
+    drag_in() {
+        env QT_QPA_PLATFORM=xcb \
+            ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0" \
+            "$helper" "$1" "$drags" >>"$work/source.log" 2>&1 &
+        source_pid=$!
+        pids+=("$source_pid")
+        wait_for "the drag source" find_source
+        xdotool windowmove "$source_window" 700 100
+        local attempt
+        for attempt in 1 2 3; do
+            xdotool windowactivate --sync "$source_window"
+            rm -f "$drags"
+            drag_from_source
+            local deadline=$((SECONDS + 10))
+            while ! drag_ended && ((SECONDS < deadline)); do
+                sleep 0.1
+            done
+            running || fail "the program ended during the drag"
+            grep -qx copy "$drags" 2>/dev/null && break
+            echo "drag $attempt was not taken; dragging again" >&2
+        done
+        grep -qx copy "$drags" 2>/dev/null || fail "the program took no drag of $1"
+    }
+    end_source() {
+        kill "$source_pid"
+        wait_for "the drag source to end" source_gone
+    }
+
+    drag_in "$mail/Nordmark_Runde12.sav"
+    wait_for "the dropped save" test -f "$saves/Nordmark_Runde12.sav"
+    end_source
+    cmp -s "$mail/Nordmark_Runde12.sav" "$saves/Nordmark_Runde12.sav" ||
+        fail "the dropped save's copy differs from it"
+    xdotool windowactivate --sync "$main_window"
+    wait_for "the main window to be active after the drop" main_active
+    find_main_window || fail "the main window's title changed after the drop"
+    # The new save is the selected one: löschen takes it, not the save selected before.
+    key alt+l
+    wait_for "the question" active_is "Löschen"
+    key alt+j
+    wait_for "the dropped save in the trash" \
+        test -f "$HOME/.local/share/Trash/files/Nordmark_Runde12.sav"
+    [[ ! -e "$saves/Nordmark_Runde12.sav" ]] || fail "the dropped save is still in the folder"
+    [[ -f "$saves/A_Altmark.sav" ]] || fail "the save selected before the drop was removed"
+    wait_for "the main window to be active after Ja" main_active
+
+    # The archive's bare save comes in; the entry that would climb out of the folder is refused
+    # in a box (its text is the window tests' to read). The box came while the source was the
+    # active program, so the window manager need not have raised it: a click on it would.
+    drag_in "$mail/Runde3.zip"
+    wait_for "the unpacked save" test -f "$saves/Suedmark_Runde3.sav"
+    refusal=
+    find_refusal() {
+        refusal="$(xdotool search --all --onlyvisible "${window_owner[@]}" \
+            --name '^Grevmir PBM Tool$' 2>/dev/null | grep -vx "$main_window" | head -n 1)"
+        [[ -n "$refusal" ]]
+    }
+    wait_for "the refusal" find_refusal
+    end_source
+    box_active || xdotool windowactivate "$refusal" 2>/dev/null || true
+    wait_for "the refusal to be active" box_active
+    cmp -s "$mail/Suedmark_Runde3.sav" "$saves/Suedmark_Runde3.sav" ||
+        fail "the archive's save was not unpacked whole"
+    key Return
+    wait_for "the main window to be active after the refusal" main_active
+    [[ "$(ls -A "$saves")" == $'A_Altmark.sav\nSuedmark_Runde3.sav' ]] ||
+        fail "the saves folder holds: $(ls -A "$saves")"
+    [[ -z "$(find "$work" -name evil.sav)" ]] || fail "the refused entry was written"
+    [[ "$(sha256sum -- "${mail_files[@]}")" == "$mail_before" ]] || fail "the dropped files changed"
+
+    key Escape
+    expect_left
+    ;;
+file-keys)
+    write_save "Nordmark_Runde12.sav" "Nordmark"
+    start_program
+    key Down
+    # File1's own keys, the ones a file manager has: F2 renames, Delete asks to remove.
+    key F2
+    wait_for "the rename dialog" active_is "Umbenennen"
+    key Escape
+    expect_dialog_gone "Umbenennen"
+    [[ -f "$saves/Nordmark_Runde12.sav" ]] || fail "Escape in the rename dialog renamed the save"
+
+    key Delete
+    wait_for "the question" active_is "Löschen"
+    key alt+n
+    wait_for "the main window to be active after Nein" main_active
+    [[ -f "$saves/Nordmark_Runde12.sav" ]] || fail "Nein removed the save"
+
+    key Delete
+    wait_for "the question again" active_is "Löschen"
+    key alt+j
+    wait_for "the save to leave the folder" test ! -e "$saves/Nordmark_Runde12.sav"
+    wait_for "the main window to be active after Ja" main_active
+
     key Escape
     expect_left
     ;;
