@@ -31,5 +31,6 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 find_program(GREVMIR_WINE NAMES wine64 wine PATHS /usr/lib/wine /usr/lib64/wine
              DOC "The Wine loader that runs the Windows test programs")
 if(GREVMIR_WINE)
-    set(CMAKE_CROSSCOMPILING_EMULATOR ${GREVMIR_WINE})
+    # Through a small runner that tries a start again which Wine cut short.
+    set(CMAKE_CROSSCOMPILING_EMULATOR bash ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh ${GREVMIR_WINE})
 endif()
