@@ -5,6 +5,7 @@
 #include "EntryTime.h"
 #include "RemoveSave.h"
 #include "Text.h"
+#include "ZipHandles.h"
 
 #include <zip.h>
 
@@ -28,25 +29,8 @@ struct CloseFile
     void operator()(std::FILE *file) const { std::fclose(file); }
 };
 
-// Dropping an archive that was not closed leaves the file on disk as it was.
-struct DiscardArchive
-{
-    void operator()(zip_t *archive) const { zip_discard(archive); }
-};
-
-class ZipError
-{
-public:
-    ZipError() { zip_error_init(&m_error); }
-    ~ZipError() { zip_error_fini(&m_error); }
-    ZipError(const ZipError &) = delete;
-    ZipError &operator=(const ZipError &) = delete;
-
-    zip_error_t *get() { return &m_error; }
-
-private:
-    zip_error_t m_error;
-};
+using grevmir::zipHandles::DiscardArchive;
+using grevmir::zipHandles::ZipError;
 
 // The new archive while it is being written: removed again unless it took the old one's place.
 class NewArchiveFile

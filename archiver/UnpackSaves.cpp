@@ -3,6 +3,7 @@
 #include "ArchiveFiles.h"
 #include "NewFile.h"
 #include "UnpackError.h"
+#include "ZipHandles.h"
 
 #include <zip.h>
 
@@ -16,28 +17,9 @@ namespace grevmir {
 
 namespace {
 
-struct DiscardArchive
-{
-    void operator()(zip_t *zip) const { zip_discard(zip); }
-};
-
-struct CloseEntry
-{
-    void operator()(zip_file_t *file) const { zip_fclose(file); }
-};
-
-class ZipError
-{
-public:
-    ZipError() { zip_error_init(&m_error); }
-    ~ZipError() { zip_error_fini(&m_error); }
-    ZipError(const ZipError &) = delete;
-    ZipError &operator=(const ZipError &) = delete;
-    zip_error_t *get() { return &m_error; }
-
-private:
-    zip_error_t m_error;
-};
+using zipHandles::CloseEntry;
+using zipHandles::DiscardArchive;
+using zipHandles::ZipError;
 
 std::string lower(std::string_view text)
 {

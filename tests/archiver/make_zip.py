@@ -32,16 +32,16 @@ def add_zeros(archive, name, size):
 
 def main():
     with zipfile.ZipFile(sys.argv[1], "w") as archive:
-        for spec in (bytes.fromhex(arg).decode("utf-8") for arg in sys.argv[2:]):
-            if spec.startswith("@many:"):
-                for n in range(1, int(spec[len("@many:") :]) + 1):
+        for entry in (bytes.fromhex(arg).decode("utf-8") for arg in sys.argv[2:]):
+            if entry.startswith("@many:"):
+                for n in range(1, int(entry[len("@many:") :]) + 1):
                     name = "Runde %d.sav" % n
                     add(archive, name, ("Inhalt von " + name).encode("utf-8"))
-            elif "=@zeros:" in spec:
-                name, size = spec.split("=@zeros:")
+            elif "=@zeros:" in entry:
+                name, size = entry.split("=@zeros:")
                 add_zeros(archive, name, int(size))
             else:
-                add(archive, spec, ("Inhalt von " + spec).encode("utf-8"))
+                add(archive, entry, ("Inhalt von " + entry).encode("utf-8"))
     return 0
 
 
