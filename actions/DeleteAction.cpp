@@ -1,20 +1,20 @@
 #include "DeleteAction.h"
 
 #include "FailureBox.h"
-#include "FileListAccess.h"
 #include "NativePath.h"
 #include "RemoveSave.h"
 
-#include <QString>
+#include <QWidget>
 
-void DeleteAction::run(QWidget *parent, FileListAccess &files)
+DeleteAction::DeleteAction(QWidget *parent) : QObject(parent), m_window(parent) {}
+
+void DeleteAction::run(const QString &folder, const QString &name,
+                       const std::filesystem::path &file)
 {
-    const QString name = files.selectedFileName();
-    if (name.isEmpty())
-        return;
-    const std::filesystem::path path = nativePath(files.fileListFolder()) / files.selectedFile();
+    // Named before the question: the list may follow another folder while it is open.
+    const std::filesystem::path path = nativePath(folder) / file;
     const QString title = QStringLiteral("Löschen");
-    if (!FailureBox::ask(parent, title,
+    if (!FailureBox::ask(m_window, title,
                          QStringLiteral("Datei ") + name + QStringLiteral(" löschen?")))
         return;
     std::error_code error;
@@ -22,21 +22,20 @@ void DeleteAction::run(QWidget *parent, FileListAccess &files)
     case grevmir::TrashResult::Trashed:
         break;
     case grevmir::TrashResult::Failed:
-        FailureBox::show(parent, error);
+        emit failed(error);
         return;
     case grevmir::TrashResult::CannotTake:
         // The first "Ja" was given for a delete that can be undone; this one cannot.
-        if (!FailureBox::ask(parent, title,
+        if (!FailureBox::ask(m_window, title,
                              QStringLiteral("Die Datei ") + name +
                                  QStringLiteral(" kann nicht in den Papierkorb verschoben "
                                                 "werden. Endgültig löschen?")))
             return;
         if (const std::error_code deleteError = grevmir::deleteSaveForGood(path)) {
-            FailureBox::show(parent, deleteError);
+            emit failed(deleteError);
             return;
         }
         break;
     }
-    files.refreshFileList();
-    files.clearSummary();
+    emit saveRemoved(path);
 }

@@ -25,8 +25,7 @@ const QRect CancelGeometry(168, 104, 129, 25);
 
 } // namespace
 
-FileNameDialog::FileNameDialog(FileListAccess &files, const Captions &captions, QWidget *parent)
-    : QDialog(parent), m_files(files)
+FileNameDialog::FileNameDialog(const Captions &captions, QWidget *parent) : QDialog(parent)
 {
     setUpWindow(captions);
     createLabels(captions);
@@ -88,6 +87,11 @@ void FileNameDialog::arrangeTabOrder()
     QWidget::setTabOrder(m_lowerField, m_cmdOK);
     QWidget::setTabOrder(m_cmdOK, m_cmdCancel);
     QWidget::setTabOrder(m_cmdCancel, m_upperField);
+}
+
+void FileNameDialog::setFolder(const QString &folder)
+{
+    m_folder = folder;
 }
 
 QString FileNameDialog::upperText() const

@@ -5,7 +5,6 @@
 
 #include <filesystem>
 
-class FileListAccess;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -30,13 +29,17 @@ public:
         QString lowerField;
     };
 
+    // The folder the dialog acts in when OK is pressed: the one the file list shows then, which
+    // may be another than when the dialog opened.
+    void setFolder(const QString &folder);
+    QString folder() const { return m_folder; }
+
     // Escape and the close box press cmdCancel.
     void reject() override;
 
 protected:
-    FileNameDialog(FileListAccess &files, const Captions &captions, QWidget *parent);
+    FileNameDialog(const Captions &captions, QWidget *parent);
 
-    FileListAccess &files() const { return m_files; }
     QString upperText() const;
     // The file the read-only field names, as the file system holds it.
     const std::filesystem::path &upperFile() const { return m_upperFile; }
@@ -61,7 +64,7 @@ private:
     void onOkClicked();
     void onCancelClicked();
 
-    FileListAccess &m_files;
+    QString m_folder;
     std::filesystem::path m_upperFile;
     QLabel *m_label1 = nullptr;
     QLabel *m_label2 = nullptr;

@@ -1,7 +1,6 @@
 #include "RenameDialog.h"
 
 #include "FailureBox.h"
-#include "FileListAccess.h"
 #include "NativePath.h"
 #include "RenameSave.h"
 
@@ -16,10 +15,7 @@ FileNameDialog::Captions renameCaptions()
 
 } // namespace
 
-RenameDialog::RenameDialog(FileListAccess &files, QWidget *parent)
-    : FileNameDialog(files, renameCaptions(), parent)
-{
-}
+RenameDialog::RenameDialog(QWidget *parent) : FileNameDialog(renameCaptions(), parent) {}
 
 void RenameDialog::openFor(const QString &fileName, const std::filesystem::path &file)
 {
@@ -29,12 +25,10 @@ void RenameDialog::openFor(const QString &fileName, const std::filesystem::path 
 
 QString RenameDialog::act()
 {
-    // The folder the main window shows now, which may have changed since the dialog opened.
-    const std::error_code error = grevmir::renameSave(nativePath(files().fileListFolder()),
-                                                      upperFile(), nativePath(lowerText()));
-    if (error)
+    const std::filesystem::path in = nativePath(folder());
+    const std::filesystem::path newName = nativePath(lowerText());
+    if (const std::error_code error = grevmir::renameSave(in, upperFile(), newName))
         return FailureBox::describe(error);
-    files().refreshFileList();
-    files().clearSummary();
+    emit saveRenamed(in / upperFile(), in / newName);
     return {};
 }

@@ -2,7 +2,6 @@
 
 #include "ArchiveName.h"
 #include "ArchiverLauncher.h"
-#include "FileListAccess.h"
 #include "NativePath.h"
 #include <QDir>
 
@@ -18,9 +17,8 @@ FileNameDialog::Captions zipCaptions()
 
 } // namespace
 
-ZipDialog::ZipDialog(FileListAccess &files, const QString &programFolder, QWidget *parent)
-    : FileNameDialog(files, zipCaptions(), parent),
-      m_launcher(new ArchiverLauncher(programFolder, this))
+ZipDialog::ZipDialog(const QString &programFolder, QWidget *parent)
+    : FileNameDialog(zipCaptions(), parent), m_launcher(new ArchiverLauncher(programFolder, this))
 {
     connect(m_launcher, &ArchiverLauncher::archiverFailed, this, &ZipDialog::archiverFailed);
     connect(m_launcher, &ArchiverLauncher::archiveWritten, this, &ZipDialog::archiveWritten);
@@ -36,9 +34,7 @@ void ZipDialog::openFor(const QString &fileName, const QString &description,
 
 QString ZipDialog::act()
 {
-    // The folder the main window shows now, which may have changed since the dialog opened.
-    const QString folder = files().fileListFolder();
-    const std::filesystem::path savePath = nativePath(folder) / upperFile();
-    const QString archivePath = QDir(folder).filePath(lowerText());
+    const std::filesystem::path savePath = nativePath(folder()) / upperFile();
+    const QString archivePath = QDir(folder()).filePath(lowerText());
     return m_launcher->start(archivePath, savePath);
 }

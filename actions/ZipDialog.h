@@ -11,7 +11,7 @@ class ZipDialog : public FileNameDialog
     Q_OBJECT
 
 public:
-    ZipDialog(FileListAccess &files, const QString &programFolder, QWidget *parent = nullptr);
+    explicit ZipDialog(const QString &programFolder, QWidget *parent = nullptr);
 
     // Fills txtFile with fileName and txtZip with the name proposed for description (or for
     // fileName, where the description gives none), then shows the dialog in front. file is the

@@ -90,11 +90,14 @@ void FileList::showNames(const QString &folder, const QStringList &names,
                          std::unordered_map<int, std::filesystem::path> foreignNames)
 {
     m_foreignNames = std::move(foreignNames);
+    const bool otherFolder = folder != m_folder;
     m_folder = folder;
     // Resetting the model drops the selection without raising fileClicked.
     m_model->setStringList(names);
     setCurrentIndex(QModelIndex());
     scrollToTop();
+    if (otherFolder)
+        emit folderShown(m_folder);
 }
 
 void FileList::refresh()

@@ -46,6 +46,8 @@ public:
 
 signals:
     void fileClicked();
+    // The list shows another folder than before.
+    void folderShown(const QString &folder);
     // Delete and F2, the keys of deleting and renaming the selected file.
     void deletePressed();
     void renamePressed();

@@ -186,21 +186,6 @@ QString MainWindow::selectedFileName() const
     return m_file1->selectedFileName();
 }
 
-std::filesystem::path MainWindow::selectedFile() const
-{
-    return m_file1->selectedFile();
-}
-
-QString MainWindow::descriptionText() const
-{
-    return summaryControl(DescriptionKey).field->text();
-}
-
-void MainWindow::refreshFileList()
-{
-    m_file1->refresh();
-}
-
 void MainWindow::clearSummary()
 {
     m_shownSave = {};
@@ -630,18 +615,27 @@ void MainWindow::onZipClick()
     if (name.isEmpty())
         return;
     if (!m_zipDialog) {
-        m_zipDialog = new ZipDialog(*this, m_programFolder, this);
+        m_zipDialog = new ZipDialog(m_programFolder, this);
         connect(m_zipDialog, &ZipDialog::archiverFailed, this, &MainWindow::onArchiverFailed);
         auto *notice = new ArchiveNotice(this);
         connect(m_zipDialog, &ZipDialog::archiveWritten, notice, &ArchiveNotice::announce);
+        followFileListFolder(m_zipDialog);
     }
-    m_zipDialog->openFor(name, descriptionText(), m_file1->selectedFile());
+    m_zipDialog->openFor(name, summaryControl(DescriptionKey).field->text(),
+                         m_file1->selectedFile());
 }
 
 void MainWindow::onDeleteClick()
 {
-    // Without a selected save it does nothing.
-    DeleteAction::run(this, *this);
+    const QString name = m_file1->selectedFileName();
+    if (name.isEmpty())
+        return;
+    if (!m_deleteAction) {
+        m_deleteAction = new DeleteAction(this);
+        connect(m_deleteAction, &DeleteAction::saveRemoved, this, &MainWindow::onSaveRemoved);
+        connect(m_deleteAction, &DeleteAction::failed, this, &MainWindow::onDeleteFailed);
+    }
+    m_deleteAction->run(m_file1->folder(), name, m_file1->selectedFile());
 }
 
 void MainWindow::onRenameClick()
@@ -649,8 +643,11 @@ void MainWindow::onRenameClick()
     const QString name = m_file1->selectedFileName();
     if (name.isEmpty())
         return;
-    if (!m_renameDialog)
-        m_renameDialog = new RenameDialog(*this, this);
+    if (!m_renameDialog) {
+        m_renameDialog = new RenameDialog(this);
+        connect(m_renameDialog, &RenameDialog::saveRenamed, this, &MainWindow::onSaveRenamed);
+        followFileListFolder(m_renameDialog);
+    }
     m_renameDialog->openFor(name, m_file1->selectedFile());
 }
 
@@ -674,9 +671,32 @@ void MainWindow::onOpenFolderClick()
     }
 }
 
+void MainWindow::followFileListFolder(FileNameDialog *dialog)
+{
+    dialog->setFolder(m_file1->folder());
+    connect(m_file1, &FileList::folderShown, dialog, &FileNameDialog::setFolder);
+}
+
 void MainWindow::onArchiverFailed(const QString &message)
 {
     FailureBox::show(this, message);
+}
+
+void MainWindow::onDeleteFailed(const std::error_code &error)
+{
+    FailureBox::show(this, error);
+}
+
+void MainWindow::onSaveRenamed()
+{
+    m_file1->refresh();
+    clearSummary();
+}
+
+void MainWindow::onSaveRemoved()
+{
+    m_file1->refresh();
+    clearSummary();
 }
 
 void MainWindow::onEndeClick()

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "FileListAccess.h"
 #include "FileStamp.h"
 
 #include <QList>
@@ -12,8 +11,10 @@
 #include <string_view>
 #include <vector>
 
+class DeleteAction;
 class DriveList;
 class FileList;
+class FileNameDialog;
 class FolderList;
 class FolderWatch;
 class QLabel;
@@ -29,7 +30,7 @@ struct SaveRecord;
 
 // frmGrvSavAnz: the drive, folder and file lists on the left, the selected save's summary and the
 // four buttons on the right.
-class MainWindow : public QWidget, public FileListAccess
+class MainWindow : public QWidget
 {
     Q_OBJECT
 
@@ -38,13 +39,10 @@ public:
     explicit MainWindow(const QString &programFolder, QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    // FileListAccess
-    QString fileListFolder() const override;
-    QString selectedFileName() const override;
-    std::filesystem::path selectedFile() const override;
-    QString descriptionText() const override;
-    void refreshFileList() override;
-    void clearSummary() override;
+    // The folder File1 shows.
+    QString fileListFolder() const;
+    // The selected save as File1 lists it; empty when none is selected.
+    QString selectedFileName() const;
 
     // The folder Dir1 has open; it is what the program stores at exit.
     QString folderListFolder() const;
@@ -87,6 +85,13 @@ private:
     void onDeleteClick();
     void onRenameClick();
     void onArchiverFailed(const QString &message);
+    void onDeleteFailed(const std::error_code &error);
+    // The dialog acts in the folder File1 shows when OK is pressed.
+    void followFileListFolder(FileNameDialog *dialog);
+    // A save renamed or removed by the player: the list shows it, and nothing is selected.
+    void onSaveRenamed();
+    void onSaveRemoved();
+    void clearSummary();
     void onFolderChanged();
     void watchShownFolder();
     // Reads the shown save again on the program's own account, which never opens a box: a save
@@ -147,6 +152,7 @@ private:
     ShownSave m_settling;
 
     // Created at their first use, then only shown and hidden.
+    DeleteAction *m_deleteAction = nullptr;
     RenameDialog *m_renameDialog = nullptr;
     ZipDialog *m_zipDialog = nullptr;
 };

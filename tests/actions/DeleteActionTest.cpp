@@ -1,6 +1,6 @@
 #include "DeleteAction.h"
 #include "BoxAnswer.h"
-#include "FakeFileList.h"
+#include "FailureBox.h"
 #include "FreedesktopTrash.h"
 #include "PermissionsHold.h"
 #include "QtPath.h"
@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -25,14 +26,13 @@ private slots:
     void init();
     void cleanup();
 
-    void withoutSelectionAsksNothing();
     void asksWithNameAndNeinAsDefault();
     void keyThatKeepsTheFile_data();
     void keyThatKeepsTheFile();
-    void confirmedDeleteRefreshesAndClears();
+    void confirmedDeleteReportsTheRemovedSave();
     void deletesInRootLikeFolderWithoutDoubledSeparator();
-    void failureKeepsListAndSummary_data();
-    void failureKeepsListAndSummary();
+    void failureIsReportedAndTheSaveKept_data();
+    void failureIsReportedAndTheSaveKept();
     void deletedSaveGoesToTheTrash();
     void sameNameTwiceKeepsBothInTheTrash();
     void manyEarlierEntriesOfTheSameNameStillLeaveRoom();
@@ -43,6 +43,9 @@ private slots:
     void answerToTheSecondQuestion();
 
 private:
+    // Runs the delete of the selected save in the listed folder, as the main window starts it,
+    // and counts what the action reports.
+    void runDelete();
     QString trashed(const QString &entry) const;
     // Spoils the home trash in the way named; empty when done, else why it cannot be done here.
     QString spoilTrash(const QString &how);
@@ -51,8 +54,13 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_data;
     TempFolder *m_folder = nullptr;
-    FakeFileList m_files;
     QWidget *m_parent = nullptr;
+    // What the main window hands the action: the folder its list shows and the selected save.
+    QString m_listFolder;
+    QString m_selected;
+    // Reported by the last run.
+    int m_removed = 0;
+    QList<std::error_code> m_failures;
 };
 
 void DeleteActionTest::init()
@@ -63,12 +71,26 @@ void DeleteActionTest::init()
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_data->path()));
     m_folder = new TempFolder;
     QVERIFY(m_folder->write("Runde 1.sav", SaveBuilder::noise('a')));
-    m_files = FakeFileList();
-    m_files.folder = QtPath::fromStd(m_folder->path());
-    m_files.selected = QStringLiteral("Runde 1.sav");
-    m_files.description = QStringLiteral("ABC_Nordland");
+    m_listFolder = QtPath::fromStd(m_folder->path());
+    m_selected = QStringLiteral("Runde 1.sav");
     m_parent = new QWidget;
     m_parent->show();
+}
+
+void DeleteActionTest::runDelete()
+{
+    DeleteAction action(m_parent);
+    QSignalSpy removed(&action, &DeleteAction::saveRemoved);
+    QSignalSpy failed(&action, &DeleteAction::failed);
+    action.run(m_listFolder, m_selected, QtPath::toStd(m_selected));
+    m_removed = static_cast<int>(removed.size());
+    if (m_removed == 1) {
+        const auto path = removed.first().first().value<std::filesystem::path>();
+        QCOMPARE(path, QtPath::toStd(m_listFolder) / QtPath::toStd(m_selected));
+    }
+    m_failures.clear();
+    for (const QList<QVariant> &failure : failed)
+        m_failures.append(failure.first().value<std::error_code>());
 }
 
 void DeleteActionTest::cleanup()
@@ -77,21 +99,10 @@ void DeleteActionTest::cleanup()
     delete m_folder;
 }
 
-void DeleteActionTest::withoutSelectionAsksNothing()
-{
-    m_files.selected.clear();
-    BoxAnswer answer({Qt::Key_J});
-    DeleteAction::run(m_parent, m_files);
-    QVERIFY(!answer.seen());
-    QVERIFY(m_folder->exists("Runde 1.sav"));
-    QCOMPARE(m_files.refreshes, 0);
-    QCOMPARE(m_files.clears, 0);
-}
-
 void DeleteActionTest::asksWithNameAndNeinAsDefault()
 {
     BoxAnswer answer({Qt::Key_Escape});
-    DeleteAction::run(m_parent, m_files);
+    runDelete();
     QCOMPARE(answer.boxes().size(), 1);
     const SeenBox box = answer.first();
     QCOMPARE(box.objectName, QStringLiteral("questionBox"));
@@ -115,40 +126,38 @@ void DeleteActionTest::keyThatKeepsTheFile()
 {
     QFETCH(int, key);
     BoxAnswer answer({key});
-    DeleteAction::run(m_parent, m_files);
+    runDelete();
     QCOMPARE(answer.boxes().size(), 1);
     QVERIFY(answer.first().closedByKey);
     QVERIFY(m_folder->exists("Runde 1.sav"));
-    QCOMPARE(m_files.refreshes, 0);
-    QCOMPARE(m_files.clears, 0);
-    QCOMPARE(m_files.description, QStringLiteral("ABC_Nordland"));
+    QCOMPARE(m_removed, 0);
 }
 
-void DeleteActionTest::confirmedDeleteRefreshesAndClears()
+void DeleteActionTest::confirmedDeleteReportsTheRemovedSave()
 {
     QVERIFY(m_folder->write("Runde 2.sav", SaveBuilder::noise('b')));
     BoxAnswer answer({Qt::Key_J});
-    DeleteAction::run(m_parent, m_files);
+    runDelete();
     QCOMPARE(answer.boxes().size(), 1);
     QVERIFY(answer.first().closedByKey);
     QVERIFY(!m_folder->exists("Runde 1.sav"));
     QCOMPARE(m_folder->read("Runde 2.sav"), SaveBuilder::noise('b'));
-    QCOMPARE(m_files.refreshes, 1);
-    QCOMPARE(m_files.clears, 1);
+    QCOMPARE(m_removed, 1);
+    QVERIFY(m_failures.isEmpty());
 }
 
 void DeleteActionTest::deletesInRootLikeFolderWithoutDoubledSeparator()
 {
     // A folder given with its closing separator, as a root is.
-    m_files.folder = QtPath::fromStd(m_folder->path()) + QLatin1Char('/');
+    m_listFolder = QtPath::fromStd(m_folder->path()) + QLatin1Char('/');
     BoxAnswer answer({Qt::Key_J});
-    DeleteAction::run(m_parent, m_files);
+    runDelete();
     QCOMPARE(answer.boxes().size(), 1);
     QVERIFY(answer.first().closedByKey);
     QVERIFY(!m_folder->exists("Runde 1.sav"));
 }
 
-void DeleteActionTest::failureKeepsListAndSummary_data()
+void DeleteActionTest::failureIsReportedAndTheSaveKept_data()
 {
     QTest::addColumn<QString>("failure");
     QTest::newRow("write-protected") << QStringLiteral("protected");
@@ -160,7 +169,7 @@ void DeleteActionTest::failureKeepsListAndSummary_data()
         << QStringLiteral("protected folder, no trash");
 }
 
-void DeleteActionTest::failureKeepsListAndSummary()
+void DeleteActionTest::failureIsReportedAndTheSaveKept()
 {
     QFETCH(QString, failure);
     const QString path = QtPath::fromStd(m_folder->filePath("Runde 1.sav"));
@@ -189,24 +198,18 @@ void DeleteActionTest::failureKeepsListAndSummary()
     }
 
     BoxAnswer answer({Qt::Key_J, Qt::Key_Return});
-    DeleteAction::run(m_parent, m_files);
+    runDelete();
     permissions.reset();
     QFile::setPermissions(QtPath::fromStd(m_folder->path()),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QCOMPARE(answer.boxes().size(), 2);
-    const SeenBox failureBox = answer.boxes().at(1);
-    QCOMPARE(failureBox.objectName, QStringLiteral("failureBox"));
-    QCOMPARE(failureBox.title, QStringLiteral("Grevmir PBM Tool"));
-    QCOMPARE(failureBox.text, expected);
-    QCOMPARE(failureBox.buttons, QStringList(QStringLiteral("OK")));
-    QVERIFY(!failureBox.hasIcon);
-    QVERIFY(failureBox.closedByKey);
+    // The failure goes to the window, which shows it; the action shows only its question.
+    QCOMPARE(answer.texts(), QStringList(QStringLiteral("Datei Runde 1.sav löschen?")));
+    QCOMPARE(m_failures.size(), 1);
+    QCOMPARE(FailureBox::describe(m_failures.first()), expected);
     if (failure.startsWith(QLatin1String("protected"))) {
         QCOMPARE(m_folder->read("Runde 1.sav"), SaveBuilder::noise('a'));
     }
-    QCOMPARE(m_files.refreshes, 0);
-    QCOMPARE(m_files.clears, 0);
-    QCOMPARE(m_files.description, QStringLiteral("ABC_Nordland"));
+    QCOMPARE(m_removed, 0);
 }
 
 QString DeleteActionTest::trashed(const QString &entry) const
@@ -216,14 +219,14 @@ QString DeleteActionTest::trashed(const QString &entry) const
 
 void DeleteActionTest::deletedSaveGoesToTheTrash()
 {
-    m_files.folder = QtPath::fromStd(m_folder->filePath("Alte Runden, 100%"));
+    m_listFolder = QtPath::fromStd(m_folder->filePath("Alte Runden, 100%"));
     QVERIFY(m_folder->write("Alte Runden, 100%/Runde 1.sav", SaveBuilder::noise('t')));
     BoxAnswer answer({Qt::Key_J});
-    DeleteAction::run(m_parent, m_files);
+    runDelete();
     QCOMPARE(answer.boxes().size(), 1);
-    QVERIFY(!QFile::exists(m_files.folder + QStringLiteral("/Runde 1.sav")));
-    QCOMPARE(m_files.refreshes, 1);
-    QCOMPARE(m_files.clears, 1);
+    QVERIFY(!QFile::exists(m_listFolder + QStringLiteral("/Runde 1.sav")));
+    QCOMPARE(m_removed, 1);
+    QVERIFY(m_failures.isEmpty());
     if (!FreedesktopTrash::isOurs())
         QSKIP("the recycle bin keeps a layout of its own");
 
@@ -236,7 +239,7 @@ void DeleteActionTest::deletedSaveGoesToTheTrash()
     const QList<QByteArray> lines = info.readAll().split('\n');
     QCOMPARE(lines.value(0), QByteArray("[Trash Info]"));
     QCOMPARE(lines.value(1),
-             "Path=" + QFile::encodeName(m_files.folder).toPercentEncoding("/") + "/Runde%201.sav");
+             "Path=" + QFile::encodeName(m_listFolder).toPercentEncoding("/") + "/Runde%201.sav");
     QVERIFY(lines.value(2).startsWith("DeletionDate=" +
                                       QDate::currentDate().toString(Qt::ISODate).toLatin1()));
 }
@@ -247,9 +250,9 @@ void DeleteActionTest::sameNameTwiceKeepsBothInTheTrash()
         QSKIP("the recycle bin keeps a layout of its own");
     for (const char seed : {'x', 'y'}) {
         QVERIFY(m_folder->write("Runde 1.sav", SaveBuilder::noise(seed)));
-        m_files.selected = QStringLiteral("Runde 1.sav");
+        m_selected = QStringLiteral("Runde 1.sav");
         BoxAnswer answer({Qt::Key_J});
-        DeleteAction::run(m_parent, m_files);
+        runDelete();
         QVERIFY(!m_folder->exists("Runde 1.sav"));
     }
     QFile first(trashed(QStringLiteral("files/Runde 1.sav")));
@@ -286,7 +289,7 @@ void DeleteActionTest::manyEarlierEntriesOfTheSameNameStillLeaveRoom()
     }
 
     BoxAnswer answer({Qt::Key_J});
-    DeleteAction::run(m_parent, m_files);
+    runDelete();
     QCOMPARE(answer.texts(), QStringList(QStringLiteral("Datei Runde 1.sav löschen?")));
     QVERIFY(!m_folder->exists("Runde 1.sav"));
     const QStringList entries = trashedEntries();
@@ -298,7 +301,7 @@ void DeleteActionTest::manyEarlierEntriesOfTheSameNameStillLeaveRoom()
     QCOMPARE(file.readAll().toStdString(), SaveBuilder::noise('a'));
     QVERIFY(QFile::exists(
         trashed(QStringLiteral("info/") + entries.first() + QStringLiteral(".trashinfo"))));
-    QCOMPARE(m_files.refreshes, 1);
+    QCOMPARE(m_removed, 1);
 }
 
 void DeleteActionTest::longestNameGoesToTheTrash()
@@ -310,12 +313,12 @@ void DeleteActionTest::longestNameGoesToTheTrash()
     const QString name = QString(125, QChar(0xE4)) + QStringLiteral("x.sav");
     QCOMPARE(QFile::encodeName(name).size(), 255);
     QVERIFY(m_folder->write(QtPath::toStd(name), SaveBuilder::noise('l')));
-    m_files.selected = name;
+    m_selected = name;
 
     BoxAnswer answer({Qt::Key_J, Qt::Key_Return});
-    DeleteAction::run(m_parent, m_files);
+    runDelete();
     QCOMPARE(answer.boxes().size(), 1);
-    QVERIFY(!QFile::exists(QDir(m_files.folder).filePath(name)));
+    QVERIFY(!QFile::exists(QDir(m_listFolder).filePath(name)));
     const QStringList entries = trashedEntries();
     QCOMPARE(entries.size(), 1);
     const QByteArray entry = QFile::encodeName(entries.first());
@@ -390,7 +393,7 @@ void DeleteActionTest::trashThatCannotTakeItAsksAgain()
         QSKIP(qPrintable(why));
 
     BoxAnswer answer({Qt::Key_J, Qt::Key_Return});
-    DeleteAction::run(m_parent, m_files);
+    runDelete();
     permissions.reset();
     QCOMPARE(answer.boxes().size(), 2);
     const SeenBox second = answer.boxes().at(1);
@@ -402,9 +405,7 @@ void DeleteActionTest::trashThatCannotTakeItAsksAgain()
     QCOMPARE(second.defaultButton, QStringLiteral("&Nein"));
     QVERIFY(second.closedByKey);
     QCOMPARE(m_folder->read("Runde 1.sav"), SaveBuilder::noise('a'));
-    QCOMPARE(m_files.refreshes, 0);
-    QCOMPARE(m_files.clears, 0);
-    QCOMPARE(m_files.description, QStringLiteral("ABC_Nordland"));
+    QCOMPARE(m_removed, 0);
 }
 
 void DeleteActionTest::answerToTheSecondQuestion_data()
@@ -426,13 +427,13 @@ void DeleteActionTest::answerToTheSecondQuestion()
     QVERIFY(m_folder->write("Runde 2.sav", SaveBuilder::noise('b')));
     QVERIFY(spoilTrash(QStringLiteral("data folder is a file")).isEmpty());
     BoxAnswer answer({Qt::Key_J, key, Qt::Key_Return});
-    DeleteAction::run(m_parent, m_files);
+    runDelete();
     QCOMPARE(answer.boxes().size(), 2);
     QVERIFY(answer.boxes().at(1).closedByKey);
     QCOMPARE(m_folder->exists("Runde 1.sav"), !deleted);
     QCOMPARE(m_folder->read("Runde 2.sav"), SaveBuilder::noise('b'));
-    QCOMPARE(m_files.refreshes, deleted ? 1 : 0);
-    QCOMPARE(m_files.clears, deleted ? 1 : 0);
+    QCOMPARE(m_removed, deleted ? 1 : 0);
+    QVERIFY(m_failures.isEmpty());
 }
 
 QTEST_MAIN(DeleteActionTest)

@@ -1,4 +1,3 @@
-#include "FakeFileList.h"
 #include "FontFit.h"
 #include "Look.h"
 #include "RenameDialog.h"
@@ -15,14 +14,14 @@
 
 namespace {
 
-std::unique_ptr<QDialog> openDialog(const QString &kind, FakeFileList &files)
+std::unique_ptr<QDialog> openDialog(const QString &kind)
 {
     if (kind == QLatin1String("rename")) {
-        auto dialog = std::make_unique<RenameDialog>(files);
+        auto dialog = std::make_unique<RenameDialog>();
         dialog->openFor(QStringLiteral("Runde 1.sav"));
         return dialog;
     }
-    auto dialog = std::make_unique<ZipDialog>(files, QStringLiteral("."));
+    auto dialog = std::make_unique<ZipDialog>(QStringLiteral("."));
     dialog->openFor(QStringLiteral("Runde 1.sav"), QStringLiteral("ABC_Nordland"));
     return dialog;
 }
@@ -90,8 +89,7 @@ void DialogLookTest::window()
     QFETCH(QString, kind);
     QFETCH(QString, objectName);
     QFETCH(QString, caption);
-    FakeFileList files;
-    const auto dialog = openDialog(kind, files);
+    const auto dialog = openDialog(kind);
 
     QCOMPARE(dialog->objectName(), objectName);
     QCOMPARE(dialog->windowTitle(), caption);
@@ -119,8 +117,7 @@ void DialogLookTest::controls()
     QFETCH(QString, upperField);
     QFETCH(QString, lowerCaption);
     QFETCH(QString, lowerField);
-    FakeFileList files;
-    const auto dialog = openDialog(kind, files);
+    const auto dialog = openDialog(kind);
 
     struct LabelRow
     {
@@ -207,8 +204,7 @@ void DialogLookTest::fontsPerGroup()
     QFETCH(QString, kind);
     QFETCH(QString, upperField);
     QFETCH(QString, lowerField);
-    FakeFileList files;
-    const auto dialog = openDialog(kind, files);
+    const auto dialog = openDialog(kind);
     const auto controls = [&dialog](const QStringList &names) {
         QList<const QWidget *> found;
         for (const QString &name : names) {
@@ -254,8 +250,7 @@ void DialogLookTest::keyboard()
     QFETCH(QString, upperField);
     QFETCH(QString, lowerField);
     QFETCH(int, accessKey);
-    FakeFileList files;
-    const auto dialog = openDialog(kind, files);
+    const auto dialog = openDialog(kind);
     QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
 
     // The editable field has the focus, and Tab walks the order of the window.

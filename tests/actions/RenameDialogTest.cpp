@@ -1,6 +1,5 @@
 #include "RenameDialog.h"
 #include "BoxAnswer.h"
-#include "FakeFileList.h"
 #include "ListRules.h"
 #include "QtPath.h"
 #include "SaveBuilder.h"
@@ -10,6 +9,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -30,7 +30,7 @@ private slots:
 
     void opensWithEndingAndCaretInFront();
     void everyOpeningOverwritesBothFields();
-    void enterRenamesRefreshesClearsAndHides();
+    void enterRenamesReportsAndHides();
     void renamesInTheFolderShownAtOk();
     void keepsAnExistingFile();
     void endingInAnyCaseIsTaken();
@@ -52,32 +52,43 @@ private:
     // Types name into txtNewFile in place of what it holds.
     void typeNewName(const QString &name);
 
+    // The renames the dialog reported, as (from, to).
+    QList<std::pair<std::filesystem::path, std::filesystem::path>> renamed() const;
+
     std::unique_ptr<TempFolder> m_folder;
-    FakeFileList m_files;
     std::unique_ptr<QWidget> m_mainWindow;
     RenameDialog *m_dialog = nullptr;
+    std::unique_ptr<QSignalSpy> m_renamed;
 };
 
 void RenameDialogTest::init()
 {
     m_folder = std::make_unique<TempFolder>();
     QVERIFY(m_folder->write(QtPath::toStd(OldName), SaveBuilder::noise('a')));
-    m_files = FakeFileList();
-    m_files.folder = QtPath::fromStd(m_folder->path());
-    m_files.selected = OldName;
-    m_files.description = QStringLiteral("ABC_Nordland");
     m_mainWindow = std::make_unique<QWidget>();
     m_mainWindow->show();
-    m_dialog = new RenameDialog(m_files, m_mainWindow.get());
+    m_dialog = new RenameDialog(m_mainWindow.get());
+    m_renamed = std::make_unique<QSignalSpy>(m_dialog, &RenameDialog::saveRenamed);
+    m_dialog->setFolder(QtPath::fromStd(m_folder->path()));
     m_dialog->openFor(OldName);
     QVERIFY(QTest::qWaitForWindowActive(m_dialog));
 }
 
 void RenameDialogTest::cleanup()
 {
+    m_renamed.reset();
     m_mainWindow.reset();
     m_dialog = nullptr;
     m_folder.reset();
+}
+
+QList<std::pair<std::filesystem::path, std::filesystem::path>> RenameDialogTest::renamed() const
+{
+    QList<std::pair<std::filesystem::path, std::filesystem::path>> renames;
+    for (const QList<QVariant> &arguments : *m_renamed)
+        renames.append({arguments.at(0).value<std::filesystem::path>(),
+                        arguments.at(1).value<std::filesystem::path>()});
+    return renames;
 }
 
 void RenameDialogTest::typeNewName(const QString &name)
@@ -128,7 +139,7 @@ void RenameDialogTest::everyOpeningOverwritesBothFields()
     QCOMPARE(field("txtNewFile")->text(), QStringLiteral(".sav"));
 }
 
-void RenameDialogTest::enterRenamesRefreshesClearsAndHides()
+void RenameDialogTest::enterRenamesReportsAndHides()
 {
     QTest::keyClicks(field("txtNewFile"), QStringLiteral("Runde 2"));
     QTest::keyClick(field("txtNewFile"), Qt::Key_Return);
@@ -136,8 +147,9 @@ void RenameDialogTest::enterRenamesRefreshesClearsAndHides()
     QVERIFY(!m_dialog->isVisible());
     QVERIFY(!m_folder->exists(QtPath::toStd(OldName)));
     QCOMPARE(m_folder->read("Runde 2.sav"), SaveBuilder::noise('a'));
-    QCOMPARE(m_files.refreshes, 1);
-    QCOMPARE(m_files.clears, 1);
+    const QList<std::pair<std::filesystem::path, std::filesystem::path>> expected{
+        {m_folder->path() / QtPath::toStd(OldName), m_folder->path() / "Runde 2.sav"}};
+    QCOMPARE(renamed(), expected);
 }
 
 void RenameDialogTest::renamesInTheFolderShownAtOk()
@@ -145,7 +157,7 @@ void RenameDialogTest::renamesInTheFolderShownAtOk()
     TempFolder other;
     QVERIFY(other.write(QtPath::toStd(OldName), SaveBuilder::noise('z')));
     // The player opens another folder while the dialog is open.
-    m_files.folder = QtPath::fromStd(other.path());
+    m_dialog->setFolder(QtPath::fromStd(other.path()));
 
     QTest::keyClicks(field("txtNewFile"), QStringLiteral("neu"));
     QTest::mouseClick(button("cmdOK"), Qt::LeftButton);
@@ -155,6 +167,8 @@ void RenameDialogTest::renamesInTheFolderShownAtOk()
     QVERIFY(!other.exists(QtPath::toStd(OldName)));
     QCOMPARE(m_folder->read(QtPath::toStd(OldName)), SaveBuilder::noise('a'));
     QVERIFY(!m_folder->exists("neu.sav"));
+    QCOMPARE(renamed().size(), 1);
+    QCOMPARE(renamed().first().second, other.path() / "neu.sav");
 }
 
 void RenameDialogTest::keepsAnExistingFile()
@@ -172,8 +186,7 @@ void RenameDialogTest::keepsAnExistingFile()
     QCOMPARE(m_folder->read("Runde 2.sav"), SaveBuilder::noise('b'));
     QVERIFY(m_dialog->isVisible());
     QCOMPARE(field("txtNewFile")->text(), QStringLiteral("Runde 2.sav"));
-    QCOMPARE(m_files.refreshes, 0);
-    QCOMPARE(m_files.clears, 0);
+    QVERIFY(renamed().isEmpty());
 }
 
 void RenameDialogTest::endingInAnyCaseIsTaken()
@@ -185,7 +198,7 @@ void RenameDialogTest::endingInAnyCaseIsTaken()
     QVERIFY(!answer.seen());
     QVERIFY(!m_dialog->isVisible());
     QCOMPARE(m_folder->read("RUNDE 2.SaV"), SaveBuilder::noise('a'));
-    QCOMPARE(m_files.refreshes, 1);
+    QCOMPARE(renamed().size(), 1);
 }
 
 void RenameDialogTest::refusedNameKeepsDialogAndInput_data()
@@ -243,7 +256,7 @@ void RenameDialogTest::refusedNameKeepsDialogAndInput()
         QVERIFY(!m_folder->exists(QtPath::toStd(newName)));
     QVERIFY(m_dialog->isVisible());
     QCOMPARE(field("txtNewFile")->text(), newName);
-    QCOMPARE(m_files.refreshes, 0);
+    QVERIFY(renamed().isEmpty());
 }
 
 void RenameDialogTest::cancelOnlyHides_data()
@@ -265,8 +278,7 @@ void RenameDialogTest::cancelOnlyHides()
     QVERIFY(!m_dialog->isVisible());
     QCOMPARE(m_folder->read(QtPath::toStd(OldName)), SaveBuilder::noise('a'));
     QVERIFY(!m_folder->exists("neu.sav"));
-    QCOMPARE(m_files.refreshes, 0);
-    QCOMPARE(m_files.clears, 0);
+    QVERIFY(renamed().isEmpty());
 }
 
 void RenameDialogTest::mainWindowStaysUsable()

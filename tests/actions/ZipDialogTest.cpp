@@ -1,7 +1,6 @@
 #include "ZipDialog.h"
 #include "ArchiverLauncher.h"
 #include "BoxAnswer.h"
-#include "FakeFileList.h"
 #include "QtPath.h"
 #include "SaveBuilder.h"
 #include "SystemText.h"
@@ -57,7 +56,7 @@ private:
 
     std::unique_ptr<TempFolder> m_programFolder;
     std::unique_ptr<TempFolder> m_saves;
-    FakeFileList m_files;
+    const QString m_description = QStringLiteral("ABC_Nordland");
     std::unique_ptr<QWidget> m_mainWindow;
     ZipDialog *m_dialog = nullptr;
 };
@@ -67,13 +66,10 @@ void ZipDialogTest::init()
     m_programFolder = std::make_unique<TempFolder>();
     m_saves = std::make_unique<TempFolder>();
     QVERIFY(m_saves->write(QtPath::toStd(SaveName), SaveBuilder::noise('a')));
-    m_files = FakeFileList();
-    m_files.folder = QtPath::fromStd(m_saves->path());
-    m_files.selected = SaveName;
-    m_files.description = QStringLiteral("ABC_Nordland");
     m_mainWindow = std::make_unique<QWidget>();
     m_mainWindow->show();
-    m_dialog = new ZipDialog(m_files, programFolder(), m_mainWindow.get());
+    m_dialog = new ZipDialog(programFolder(), m_mainWindow.get());
+    m_dialog->setFolder(QtPath::fromStd(m_saves->path()));
 }
 
 void ZipDialogTest::cleanup()
@@ -141,7 +137,7 @@ void ZipDialogTest::everyOpeningOverwritesBothFields()
 
 void ZipDialogTest::withoutArchiverStaysOpen()
 {
-    m_dialog->openFor(SaveName, m_files.description);
+    m_dialog->openFor(SaveName, m_description);
     BoxAnswer answer({Qt::Key_Return});
     QTest::mouseClick(button("cmdOK"), Qt::LeftButton);
 
@@ -150,15 +146,13 @@ void ZipDialogTest::withoutArchiverStaysOpen()
     QCOMPARE(answer.first().text, SystemText::of(std::errc::no_such_file_or_directory));
     QVERIFY(m_dialog->isVisible());
     QCOMPARE(field("txtZip")->text(), QStringLiteral("Nordland.zip"));
-    QCOMPARE(m_files.refreshes, 0);
-    QCOMPARE(m_files.clears, 0);
 }
 
 void ZipDialogTest::archiverThatCannotRunStaysOpen()
 {
     // There, but not a program: a folder by the archiver's name.
     QVERIFY(QDir().mkpath(ArchiverLauncher::archiverPath(programFolder())));
-    m_dialog->openFor(SaveName, m_files.description);
+    m_dialog->openFor(SaveName, m_description);
     BoxAnswer answer({Qt::Key_Return});
     QTest::keyClick(field("txtZip"), Qt::Key_Return);
 
@@ -172,20 +166,18 @@ void ZipDialogTest::passesExactlyTwoWholeArguments()
 {
     QVERIFY(TestArchiver::writeStandIn(programFolder()));
     const QString fileName = QStringLiteral("Max's \"Runde\" 1.sav");
-    m_dialog->openFor(fileName, m_files.description);
+    m_dialog->openFor(fileName, m_description);
     typeArchiveName(QStringLiteral("Archiv \"A\" b.zip"));
     // The folder is the one shown when OK is pressed.
-    m_files.folder = QtPath::fromStd(m_saves->filePath("mit Blank 'x'"));
+    m_dialog->setFolder(QtPath::fromStd(m_saves->filePath("mit Blank 'x'")));
 
     BoxAnswer answer({});
     QTest::keyClick(field("txtZip"), Qt::Key_Return);
     QVERIFY(!answer.seen());
     QVERIFY(!m_dialog->isVisible());
-    QCOMPARE(m_files.refreshes, 0);
-    QCOMPARE(m_files.clears, 0);
 
     const QStringList lines = TestArchiver::recordedLines(programFolder());
-    const QString folder = m_files.folder;
+    const QString folder = m_dialog->folder();
     // Paths as the system spells them, with its own separators.
     QCOMPARE(
         lines,
@@ -205,7 +197,7 @@ void ZipDialogTest::cancelStartsNothing()
 {
     QFETCH(bool, byEscape);
     QVERIFY(TestArchiver::writeStandIn(programFolder()));
-    m_dialog->openFor(SaveName, m_files.description);
+    m_dialog->openFor(SaveName, m_description);
     QVERIFY(QTest::qWaitForWindowActive(m_dialog));
     if (byEscape)
         QTest::keyClick(field("txtZip"), Qt::Key_Escape);
@@ -228,13 +220,13 @@ void ZipDialogTest::realArchiverPacksTheSave()
     const QString saveName = QStringLiteral("Runde ü 1.sav");
     const std::string content = SaveBuilder::noise('q', 4000);
     QVERIFY(m_saves->write(QtPath::toStd(folderName + QLatin1Char('/') + saveName), content));
-    m_files.folder = QtPath::fromStd(m_saves->filePath(QtPath::toStd(folderName)));
+    m_dialog->setFolder(QtPath::fromStd(m_saves->filePath(QtPath::toStd(folderName))));
     m_dialog->openFor(saveName, QStringLiteral("Lord_Größe 3 "));
     QCOMPARE(field("txtZip")->text(), QStringLiteral("Größe 3 .zip"));
     QTest::mouseClick(button("cmdOK"), Qt::LeftButton);
     QVERIFY(!m_dialog->isVisible());
 
-    const QString archive = m_files.folder + QStringLiteral("/Größe 3 .zip");
+    const QString archive = m_dialog->folder() + QStringLiteral("/Größe 3 .zip");
     QCOMPARE(TestArchiver::unpacked(archive).toStdString(), content);
 }
 

@@ -1,5 +1,7 @@
 #include "WindowHarness.h"
 
+#include "FileList.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QTest>
@@ -33,4 +35,9 @@ WindowHarness::~WindowHarness()
 bool WindowHarness::writeSave(const QString &name, const SaveBuilder &save, std::size_t size) const
 {
     return m_saves.write(QtPath::toStd(name), save.bytes(size));
+}
+
+void WindowHarness::refresh()
+{
+    window().findChild<FileList *>(QStringLiteral("File1"))->refresh();
 }

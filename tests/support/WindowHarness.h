@@ -33,7 +33,7 @@ public:
     bool writeSave(const QString &name, const SaveBuilder &save,
                    std::size_t size = grevmir::SaveRecord::MinimumSize) const;
     // Reads the file list again, as the window does after a file action.
-    void refresh() { window().refreshFileList(); }
+    void refresh();
 
 private:
     QString m_startFolder;

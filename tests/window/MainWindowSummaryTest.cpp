@@ -121,7 +121,6 @@ void MainWindowSummaryTest::selectingSaveFillsSummary()
     QVERIFY(harness.clickFile(QStringLiteral("spiel.sav")));
     QCOMPARE(harness.window().selectedFileName(), QStringLiteral("spiel.sav"));
     QCOMPARE(harness.summary(), expected);
-    QCOMPARE(harness.window().descriptionText(), expected.first());
 }
 
 void MainWindowSummaryTest::longDescriptionShowsFromItsStart()

@@ -293,8 +293,9 @@ void ToolTipTest::cutSummaryTextsShowWhole()
     const QRect fitRect = players->visualItemRect(players->item(0));
     QCOMPARE(ToolTipProbe::at(players->viewport(), fitRect.center()), QString());
 
-    // Cleared, a field has nothing to show.
-    m_harness->window().clearSummary();
+    // Cleared when the save goes, a field has nothing to show.
+    QVERIFY(QFile::remove(m_harness->savePath(QStringLiteral("Runde 9.sav"))));
+    QTRY_COMPARE(txtKarte->text(), QString());
     QCOMPARE(fieldToolTip(txtKarte), QString());
 }
 
