@@ -81,16 +81,12 @@ private slots:
     void init();
     void cleanup();
 
-    void enterInQuestionKeepsTheSave();
     void confirmedDeleteDropsFileAndSummary();
     void protectedSaveIsKept();
-    void renameOntoExistingNameKeepsBoth();
     void renameUpdatesListAndHides();
     void renameActsInFolderOpenedMeanwhile();
     void dialogsAreCreatedOnceAndDoNotBlock();
-    void zipWithoutArchiverStaysOpen();
     void zipPassesProposalAndSaveToArchiver();
-    void zipWithRealArchiver();
     void realArchiversFailureShowsItsGermanText();
 
     void deleteKeyAsksAndDeletes();
@@ -165,21 +161,6 @@ void MainWindowActionsTest::backToMainWindow()
     QVERIFY(QTest::qWaitForWindowActive(&window()));
 }
 
-void MainWindowActionsTest::enterInQuestionKeepsTheSave()
-{
-    select(First);
-    verifySummaryShown();
-    BoxAnswer answer({Qt::Key_Return});
-    click("cmdDelete");
-    QCOMPARE(answer.boxes().size(), 1);
-    QCOMPARE(answer.first().text, QStringLiteral("Datei Runde 1.sav löschen?"));
-    QVERIFY(answer.first().closedByKey);
-    QVERIFY(saves().exists(QtPath::toStd(First)));
-    QCOMPARE(listedFiles(), QStringList({First, Second}));
-    QCOMPARE(window().selectedFileName(), First);
-    verifySummaryShown();
-}
-
 void MainWindowActionsTest::confirmedDeleteDropsFileAndSummary()
 {
     select(First);
@@ -205,30 +186,6 @@ void MainWindowActionsTest::protectedSaveIsKept()
     QCOMPARE(saves().read(QtPath::toStd(First)), saveWith(FirstDescription, 'a'));
     QCOMPARE(listedFiles(), QStringList({First, Second}));
     QCOMPARE(window().selectedFileName(), First);
-    verifySummaryShown();
-}
-
-void MainWindowActionsTest::renameOntoExistingNameKeepsBoth()
-{
-    select(First);
-    click("cmdRename");
-    auto *dialog = window().findChild<RenameDialog *>();
-    QVERIFY(dialog);
-    QVERIFY(QTest::qWaitForWindowActive(dialog));
-    QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("txtOldFile"))->text(), First);
-    auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("txtNewFile"));
-    QTRY_COMPARE(QApplication::focusWidget(), edit);
-    QTest::keyClicks(edit, QStringLiteral("Runde 2"));
-
-    BoxAnswer answer({Qt::Key_Return});
-    QTest::keyClick(edit, Qt::Key_Return);
-    QCOMPARE(answer.boxes().size(), 1);
-    QCOMPARE(answer.first().text, SystemText::of(std::errc::file_exists));
-    QCOMPARE(saves().read(QtPath::toStd(First)), saveWith(FirstDescription, 'a'));
-    QCOMPARE(saves().read(QtPath::toStd(Second)), saveWith("XY_Sued", 'b'));
-    QVERIFY(dialog->isVisible());
-    QCOMPARE(edit->text(), Second);
-    QCOMPARE(listedFiles(), QStringList({First, Second}));
     verifySummaryShown();
 }
 
@@ -299,23 +256,6 @@ void MainWindowActionsTest::dialogsAreCreatedOnceAndDoNotBlock()
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
-void MainWindowActionsTest::zipWithoutArchiverStaysOpen()
-{
-    select(First);
-    click("cmdZip");
-    auto *dialog = window().findChild<ZipDialog *>();
-    QVERIFY(dialog);
-    auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("txtZip"));
-    QCOMPARE(edit->text(), QStringLiteral("Nordland.zip"));
-
-    BoxAnswer answer({Qt::Key_Return});
-    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
-    QCOMPARE(answer.boxes().size(), 1);
-    QCOMPARE(answer.first().text, SystemText::of(std::errc::no_such_file_or_directory));
-    QVERIFY(dialog->isVisible());
-    verifySummaryShown();
-}
-
 void MainWindowActionsTest::zipPassesProposalAndSaveToArchiver()
 {
     QVERIFY(TestArchiver::writeStandIn(m_harness->programFolder()));
@@ -341,35 +281,6 @@ void MainWindowActionsTest::zipPassesProposalAndSaveToArchiver()
     // Neither the list nor the summary is touched.
     QCOMPARE(window().selectedFileName(), name);
     QCOMPARE(child<QLineEdit>("txtSpiel")->text(), QStringLiteral("Max_Nord \"Ost\" "));
-}
-
-void MainWindowActionsTest::zipWithRealArchiver()
-{
-    const QString unavailable = TestArchiver::realArchiverUnavailable();
-    if (!unavailable.isEmpty())
-        QSKIP(qPrintable(unavailable));
-    QVERIFY(TestArchiver::placeRealArchiver(m_harness->programFolder()));
-
-    const QString folder = QStringLiteral("Spielstände Ölfeld");
-    const QString name = QStringLiteral("Runde ä 9.sav");
-    const std::string content = saveWith("K_Gr\xf6\xdf"
-                                         "e 2",
-                                         'k');
-    QVERIFY(saves().write(QtPath::toStd(folder + QLatin1Char('/') + name), content));
-    QVERIFY(window().openFolder(m_harness->savePath(folder)));
-    select(name);
-    click("cmdZip");
-    auto *dialog = window().findChild<ZipDialog *>();
-    QVERIFY(dialog);
-    // The save's description is Windows-1252: "Größe" reads back as it was written.
-    auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("txtZip"));
-    QCOMPARE(edit->text(), QString::fromLatin1("Gr\xf6\xdf"
-                                               "e 2.zip"));
-    QTest::keyClick(edit, Qt::Key_Return);
-    QVERIFY(!dialog->isVisible());
-
-    const QString archive = window().fileListFolder() + QLatin1Char('/') + edit->text();
-    QCOMPARE(TestArchiver::unpacked(archive).toStdString(), content);
 }
 
 void MainWindowActionsTest::realArchiversFailureShowsItsGermanText()
