@@ -63,6 +63,9 @@ void MainWindowSummaryTest::selectingSaveFillsSummary_data()
     QTest::addColumn<SaveBuilder>("save");
     QTest::addColumn<QStringList>("expected");
 
+    // What each summary field holds is the core's rule and tested there; these rows are what the
+    // window's fields make of each kind of value: a text cut at its first NUL with its blanks
+    // kept, the map's text, a number behind a blank, a player by the number of his slot, none.
     const QString allPlayers = QStringLiteral("1. Anna|2. Bernd|3. Carla|4. Dora");
     QTest::newRow("map found") << fullSave()
                                << QStringList{"Kampf um Nordmark", "Nordmark", " 12", "Bernd",
@@ -70,15 +73,9 @@ void MainWindowSummaryTest::selectingSaveFillsSummary_data()
     QTest::newRow("map unknown") << fullSave().with([](SaveBuilder &s) {
         s.mapId = "ABCDEF";
     }) << QStringList{"Kampf um Nordmark", "ABCDEF (unbekannt)", " 12", "Bernd", allPlayers};
-    QTest::newRow("quoted map name")
-        << fullSave().with([](SaveBuilder &s) { s.mapId = "SUMPF1"; })
-        << QStringList{"Kampf um Nordmark", "Sumpfland, West", " 12", "Bernd", allPlayers};
     QTest::newRow("unknown map cut at NUL")
         << fullSave().with([](SaveBuilder &s) { s.mapId = std::string("XYZ\0\0\0", 6); })
         << QStringList{"Kampf um Nordmark", "XYZ", " 12", "Bernd", allPlayers};
-    QTest::newRow("description cut at NUL") << fullSave().with([](SaveBuilder &s) {
-        s.description = std::string("Nord\0Sued und West", 18);
-    }) << QStringList{"Nord", "Nordmark", " 12", "Bernd", allPlayers};
     QTest::newRow("code page and blanks")
         << fullSave().with([](SaveBuilder &s) { s.description = "Schlacht um W\xe4lder "; })
         << QStringList{QString::fromUtf8("Schlacht um Wälder "), "Nordmark", " 12", "Bernd",
@@ -91,10 +88,6 @@ void MainWindowSummaryTest::selectingSaveFillsSummary_data()
         s.round = 255;
         s.lastMover = 4;
     }) << QStringList{"Kampf um Nordmark", "Nordmark", " 255", "", allPlayers};
-    QTest::newRow("round 0") << fullSave().with([](SaveBuilder &s) {
-        s.round = 0;
-        s.lastMover = 0;
-    }) << QStringList{"Kampf um Nordmark", "Nordmark", " 0", "Anna", allPlayers};
 }
 
 void MainWindowSummaryTest::selectingSaveFillsSummary()
