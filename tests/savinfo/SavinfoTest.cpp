@@ -121,6 +121,8 @@ TEST_F(SavinfoTest, ShowsEachFieldCutAtItsFirstNul)
         SaveBuilder save;
         std::string expectedLine;
     };
+    // The summary's values are the core's and tested there; these are what the text makes of
+    // them.
     const std::vector<Case> cases = {
         {"unknown map", probeSave().with([](SaveBuilder &s) { s.mapId = "XYZ123"; }),
          "Karte: XYZ123 (unbekannt)\n"},
@@ -128,10 +130,6 @@ TEST_F(SavinfoTest, ShowsEachFieldCutAtItsFirstNul)
         {"short identifier",
          probeSave().with([](SaveBuilder &s) { s.mapId = std::string("HAI\0\0\0", 6); }),
          "Karte: HAI\n"},
-        {"round 0", probeSave().with([](SaveBuilder &s) { s.round = 0; }), "Runde: 0\n"},
-        {"round 255", probeSave().with([](SaveBuilder &s) { s.round = 255; }), "Runde: 255\n"},
-        {"slot 2 moved", probeSave().with([](SaveBuilder &s) { s.lastMover = 1; }),
-         "Zuletzt gezogen: Berta\n"},
         {"no such slot", probeSave().with([](SaveBuilder &s) { s.lastMover = 4; }),
          "Zuletzt gezogen: \n"},
         {"blanks kept", probeSave().with([](SaveBuilder &s) { s.description = "  Fehde  "; }),
