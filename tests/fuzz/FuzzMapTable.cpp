@@ -1,25 +1,17 @@
 // libFuzzer target: any Maps.txt, in any encoding or shape, gives a table of at most 100 entries
 // whose every identifier is found again, with the name of its first entry.
 
+#include "FuzzCheck.h"
 #include "MapTable.h"
 #include "Text.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
 
 using namespace grevmir;
 
-namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
+using fuzz::check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

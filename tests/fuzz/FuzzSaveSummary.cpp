@@ -2,6 +2,7 @@
 // summary built from it without any fault. The bytes past the record's end are read as a
 // Maps.txt, so that the lookup meets tables of every shape.
 
+#include "FuzzCheck.h"
 #include "MapTable.h"
 #include "SaveFile.h"
 #include "SaveRecord.h"
@@ -10,21 +11,12 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
 #include <variant>
 
 using namespace grevmir;
 
-namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
+using fuzz::check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

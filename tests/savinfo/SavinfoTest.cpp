@@ -121,24 +121,20 @@ TEST_F(SavinfoTest, ShowsEachFieldCutAtItsFirstNul)
         SaveBuilder save;
         std::string expectedLine;
     };
-    const auto with = [](auto change) {
-        SaveBuilder save = probeSave();
-        change(save);
-        return save;
-    };
+    // The summary's values are the core's and tested there; these are what the text makes of
+    // them.
     const std::vector<Case> cases = {
-        {"unknown map", with([](SaveBuilder &s) { s.mapId = "XYZ123"; }),
+        {"unknown map", probeSave().with([](SaveBuilder &s) { s.mapId = "XYZ123"; }),
          "Karte: XYZ123 (unbekannt)\n"},
         // The suffix lies behind the NULs of the short identifier.
-        {"short identifier", with([](SaveBuilder &s) { s.mapId = std::string("HAI\0\0\0", 6); }),
+        {"short identifier",
+         probeSave().with([](SaveBuilder &s) { s.mapId = std::string("HAI\0\0\0", 6); }),
          "Karte: HAI\n"},
-        {"round 0", with([](SaveBuilder &s) { s.round = 0; }), "Runde: 0\n"},
-        {"round 255", with([](SaveBuilder &s) { s.round = 255; }), "Runde: 255\n"},
-        {"slot 2 moved", with([](SaveBuilder &s) { s.lastMover = 1; }), "Zuletzt gezogen: Berta\n"},
-        {"no such slot", with([](SaveBuilder &s) { s.lastMover = 4; }), "Zuletzt gezogen: \n"},
-        {"blanks kept", with([](SaveBuilder &s) { s.description = "  Fehde  "; }),
+        {"no such slot", probeSave().with([](SaveBuilder &s) { s.lastMover = 4; }),
+         "Zuletzt gezogen: \n"},
+        {"blanks kept", probeSave().with([](SaveBuilder &s) { s.description = "  Fehde  "; }),
          "Beschreibung:   Fehde  \n"},
-        {"padding blanks kept", with([](SaveBuilder &s) { s.pad = ' '; }),
+        {"padding blanks kept", probeSave().with([](SaveBuilder &s) { s.pad = ' '; }),
          "Zuletzt gezogen: Alrik" + std::string(15, ' ') + "\n"},
     };
     for (const Case &c : cases) {
@@ -204,11 +200,6 @@ TEST_F(SavinfoTest, JsonGivesEachFieldAsPlainData)
         SaveBuilder save;
         std::string fields; // the save's object behind its "file"
     };
-    const auto with = [](auto change) {
-        SaveBuilder save = probeSave();
-        change(save);
-        return save;
-    };
     const std::string players = "\"players\": [{\"slot\": 1, \"name\": \"Alrik\"}, "
                                 "{\"slot\": 2, \"name\": \"Berta\"}, "
                                 "{\"slot\": 3, \"name\": \"Cuno\"}, "
@@ -218,36 +209,36 @@ TEST_F(SavinfoTest, JsonGivesEachFieldAsPlainData)
          "\"description\": \"Probespiel\", \"map\": {\"id\": \"NORDMK\", \"name\": \"Die "
          "Nordmark\"}, \"round\": 12, \"lastMover\": 1, " +
              players},
-        {"unlisted map, round 0", with([](SaveBuilder &s) {
+        {"unlisted map, round 0", probeSave().with([](SaveBuilder &s) {
              s.mapId = "XYZ123";
              s.round = 0;
          }),
          "\"description\": \"Probespiel\", \"map\": {\"id\": \"XYZ123\", \"name\": null}, "
          "\"round\": 0, \"lastMover\": 1, " +
              players},
-        {"short identifier, round 255", with([](SaveBuilder &s) {
+        {"short identifier, round 255", probeSave().with([](SaveBuilder &s) {
              s.mapId = std::string("HAI\0\0\0", 6);
              s.round = 255;
          }),
          "\"description\": \"Probespiel\", \"map\": {\"id\": \"HAI\", \"name\": null}, "
          "\"round\": 255, \"lastMover\": 1, " +
              players},
-        {"listed with an empty name", with([](SaveBuilder &s) { s.mapId = "LEER01"; }),
+        {"listed with an empty name", probeSave().with([](SaveBuilder &s) { s.mapId = "LEER01"; }),
          "\"description\": \"Probespiel\", \"map\": {\"id\": \"LEER01\", \"name\": \"\"}, "
          "\"round\": 12, \"lastMover\": 1, " +
              players},
-        {"no such slot moved", with([](SaveBuilder &s) { s.lastMover = 4; }),
+        {"no such slot moved", probeSave().with([](SaveBuilder &s) { s.lastMover = 4; }),
          "\"description\": \"Probespiel\", \"map\": {\"id\": \"NORDMK\", \"name\": \"Die "
          "Nordmark\"}, \"round\": 12, \"lastMover\": null, " +
              players},
-        {"slots counted from 1, not by place", with([](SaveBuilder &s) {
+        {"slots counted from 1, not by place", probeSave().with([](SaveBuilder &s) {
              s.players = {"", "", "Cuno", "Dora"};
              s.lastMover = 1;
          }),
          "\"description\": \"Probespiel\", \"map\": {\"id\": \"NORDMK\", \"name\": \"Die "
          "Nordmark\"}, \"round\": 12, \"lastMover\": 2, \"players\": [{\"slot\": 3, \"name\": "
          "\"Cuno\"}, {\"slot\": 4, \"name\": \"Dora\"}]"},
-        {"padding blanks dropped, blanks in front kept", with([](SaveBuilder &s) {
+        {"padding blanks dropped, blanks in front kept", probeSave().with([](SaveBuilder &s) {
              s.pad = ' ';
              s.description = "  Fehde";
              s.mapId = "XY";

@@ -230,15 +230,20 @@ void FolderFollowTest::shownSaveBeingWrittenOpensNoBoxAndShowsOnceComplete()
         QCOMPARE(m_harness->window().selectedFileName(), QStringLiteral("Runde 2.sav"));
         QVERIFY(m_harness->saves().write("Runde 2.sav", whole));
     } else {
+        auto *watch = m_harness->window().findChild<FolderWatch *>();
+        QVERIFY(watch);
+        QSignalSpy looks(watch, &FolderWatch::changed);
         QFile file(m_harness->savePath(QStringLiteral("Runde 2.sav")));
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         constexpr std::size_t Pieces = 8;
         const std::size_t piece = whole.size() / Pieces + 1;
         for (std::size_t at = 0; at < whole.size(); at += piece) {
+            const qsizetype looked = looks.size();
             QVERIFY(file.write(whole.data() + at, qint64(std::min(piece, whole.size() - at))) > 0);
             QVERIFY(file.flush());
-            // The game's pace, not a wait for the window: the window looks in between.
-            QTest::qWait(60);
+            // The next piece comes only once the window has looked at this one, so that it meets
+            // every stage of the save, however slow the machine.
+            QTRY_VERIFY_WITH_TIMEOUT(looks.size() > looked, Timeout);
         }
         file.close();
     }

@@ -63,50 +63,31 @@ void MainWindowSummaryTest::selectingSaveFillsSummary_data()
     QTest::addColumn<SaveBuilder>("save");
     QTest::addColumn<QStringList>("expected");
 
+    // What each summary field holds is the core's rule and tested there; these rows are what the
+    // window's fields make of each kind of value: a text cut at its first NUL with its blanks
+    // kept, the map's text, a number behind a blank, a player by the number of his slot, none.
     const QString allPlayers = QStringLiteral("1. Anna|2. Bernd|3. Carla|4. Dora");
-    SaveBuilder save = fullSave();
-    QTest::newRow("map found") << save
+    QTest::newRow("map found") << fullSave()
                                << QStringList{"Kampf um Nordmark", "Nordmark", " 12", "Bernd",
                                               allPlayers};
-    save = fullSave();
-    save.mapId = "ABCDEF";
-    QTest::newRow("map unknown") << save
-                                 << QStringList{"Kampf um Nordmark", "ABCDEF (unbekannt)", " 12",
-                                                "Bernd", allPlayers};
-    save = fullSave();
-    save.mapId = "SUMPF1";
-    QTest::newRow("quoted map name")
-        << save << QStringList{"Kampf um Nordmark", "Sumpfland, West", " 12", "Bernd", allPlayers};
-    save = fullSave();
-    save.mapId = std::string("XYZ\0\0\0", 6);
+    QTest::newRow("map unknown") << fullSave().with([](SaveBuilder &s) {
+        s.mapId = "ABCDEF";
+    }) << QStringList{"Kampf um Nordmark", "ABCDEF (unbekannt)", " 12", "Bernd", allPlayers};
     QTest::newRow("unknown map cut at NUL")
-        << save << QStringList{"Kampf um Nordmark", "XYZ", " 12", "Bernd", allPlayers};
-    save = fullSave();
-    save.description = std::string("Nord\0Sued und West", 18);
-    QTest::newRow("description cut at NUL")
-        << save << QStringList{"Nord", "Nordmark", " 12", "Bernd", allPlayers};
-    save = fullSave();
-    save.description = "Schlacht um W\xe4lder ";
-    QTest::newRow("code page and blanks") << save
-                                          << QStringList{QString::fromUtf8("Schlacht um Wälder "),
-                                                         "Nordmark", " 12", "Bernd", allPlayers};
-    save = fullSave();
-    save.players = {"Anna", "Bernd", "", "Dora"};
-    save.lastMover = 3;
-    QTest::newRow("empty slot keeps numbers")
-        << save
-        << QStringList{"Kampf um Nordmark", "Nordmark", " 12", "Dora", "1. Anna|2. Bernd|4. Dora"};
-    save = fullSave();
-    save.round = 255;
-    save.lastMover = 4;
-    QTest::newRow("no slot for last mover")
-        << save << QStringList{"Kampf um Nordmark", "Nordmark", " 255", "", allPlayers};
-    save = fullSave();
-    save.round = 0;
-    save.lastMover = 0;
-    QTest::newRow("round 0") << save
-                             << QStringList{"Kampf um Nordmark", "Nordmark", " 0", "Anna",
-                                            allPlayers};
+        << fullSave().with([](SaveBuilder &s) { s.mapId = std::string("XYZ\0\0\0", 6); })
+        << QStringList{"Kampf um Nordmark", "XYZ", " 12", "Bernd", allPlayers};
+    QTest::newRow("code page and blanks")
+        << fullSave().with([](SaveBuilder &s) { s.description = "Schlacht um W\xe4lder "; })
+        << QStringList{QString::fromUtf8("Schlacht um Wälder "), "Nordmark", " 12", "Bernd",
+                       allPlayers};
+    QTest::newRow("empty slot keeps numbers") << fullSave().with([](SaveBuilder &s) {
+        s.players = {"Anna", "Bernd", "", "Dora"};
+        s.lastMover = 3;
+    }) << QStringList{"Kampf um Nordmark", "Nordmark", " 12", "Dora", "1. Anna|2. Bernd|4. Dora"};
+    QTest::newRow("no slot for last mover") << fullSave().with([](SaveBuilder &s) {
+        s.round = 255;
+        s.lastMover = 4;
+    }) << QStringList{"Kampf um Nordmark", "Nordmark", " 255", "", allPlayers};
 }
 
 void MainWindowSummaryTest::selectingSaveFillsSummary()
