@@ -32,6 +32,16 @@ MapTable parseMapTable(std::string_view bytes, const CodePageTable &page)
     const MapsText text = classify(bytes);
     FieldReader reader(text.bytes);
     MapTable table;
+    MapEntries &entries = table.entries;
+    std::size_t used = 0; // bytes up to the end of the last field
+    const auto fieldOf = [&](std::string_view field) {
+        // An empty field may point nowhere.
+        if (field.empty())
+            return MapEntries::Field{};
+        const auto offset = static_cast<std::size_t>(field.data() - text.bytes.data());
+        used = offset + field.size();
+        return MapEntries::Field{offset, field.size()};
+    };
     std::string_view id;
     std::string_view name;
     while (!reader.atEnd() && table.filled < MapTable::Capacity) {
@@ -39,21 +49,45 @@ MapTable parseMapTable(std::string_view bytes, const CodePageTable &page)
             break;
         // A file that ends behind an identifier gives it an empty name.
         const bool complete = reader.next(name);
-        MapEntry &entry = table.entries[table.filled++];
-        entry.mapId = decodeText(id, text.encoding, page);
+        MapEntries::Pair &pair = entries.m_pairs[table.filled++];
+        pair.id = fieldOf(id);
         if (!complete)
             break;
-        entry.mapName = decodeText(name, text.encoding, page);
+        pair.name = fieldOf(name);
     }
+    entries.m_bytes.assign(text.bytes.substr(0, used));
+    entries.m_encoding = text.encoding;
+    entries.m_page = page;
     return table;
+}
+
+MapEntry MapEntries::operator[](std::size_t index) const
+{
+    const Pair &pair = m_pairs[index];
+    return {decoded(pair.id), decoded(pair.name)};
+}
+
+std::string_view MapEntries::bytesOf(Field field) const
+{
+    return std::string_view(m_bytes).substr(field.offset, field.size);
+}
+
+Text MapEntries::decoded(Field field) const
+{
+    return decodeText(bytesOf(field), m_encoding, m_page);
 }
 
 std::optional<Text> findMapName(const MapTable &table, const Text &id)
 {
-    for (const MapEntry &entry : table.entries) {
-        if (entry.mapId == id)
-            return entry.mapName;
+    const MapEntries &entries = table.entries;
+    for (std::size_t i = 0; i < table.filled; ++i) {
+        const MapEntries::Pair &pair = entries.m_pairs[i];
+        if (decodesTo(entries.bytesOf(pair.id), entries.m_encoding, entries.m_page, id))
+            return entries.decoded(pair.name);
     }
+    // The entries that the file leaves empty count too, as pairs of two empty texts.
+    if (id.empty() && table.filled < MapTable::Capacity)
+        return Text();
     return std::nullopt;
 }
 

@@ -143,6 +143,32 @@ Text decodeText(std::string_view bytes, TextEncoding encoding, const CodePageTab
     return encoding == TextEncoding::Utf8 ? fromUtf8Lenient(bytes) : fromCodePage(bytes, page);
 }
 
+bool decodesTo(std::string_view bytes, TextEncoding encoding, const CodePageTable &page,
+               std::u32string_view text)
+{
+    auto p = reinterpret_cast<const unsigned char *>(bytes.data());
+    const auto end = p + bytes.size();
+    if (encoding == TextEncoding::CodePage) {
+        if (bytes.size() != text.size())
+            return false;
+        for (const char32_t c : text) {
+            if (page[*p++] != c)
+                return false;
+        }
+        return true;
+    }
+    // As fromUtf8Lenient: each character from one step, an ill-formed one as U+FFFD.
+    for (const char32_t c : text) {
+        if (p == end)
+            return false;
+        const Utf8Step step = decodeUtf8Step(p, end);
+        if ((step.valid ? step.codePoint : U'\uFFFD') != c)
+            return false;
+        p += step.length;
+    }
+    return p == end;
+}
+
 std::string toUtf8(const Text &text)
 {
     std::string out;

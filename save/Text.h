@@ -55,4 +55,9 @@ enum class TextEncoding {
 Text decodeText(std::string_view bytes, TextEncoding encoding,
                 const CodePageTable &page = windows1252());
 
+// Whether decodeText(bytes, encoding, page) gives text, found without building that text: a
+// lookup compares many candidates and keeps at most one of them.
+bool decodesTo(std::string_view bytes, TextEncoding encoding, const CodePageTable &page,
+               std::u32string_view text);
+
 } // namespace grevmir
