@@ -24,6 +24,8 @@ class MapEntries
 public:
     static constexpr std::size_t Capacity = 100;
 
+    MapEntries() = default;
+
     // The pair at index, decoded; the pairs the file does not fill are empty.
     MapEntry operator[](std::size_t index) const;
 
@@ -41,6 +43,8 @@ private:
         Field id;
         Field name;
     };
+
+    explicit MapEntries(const CodePageTable &page) : m_page(page) {}
 
     std::string_view bytesOf(Field field) const;
     Text decoded(Field field) const;

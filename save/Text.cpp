@@ -169,7 +169,32 @@ bool decodesTo(std::string_view bytes, TextEncoding encoding, const CodePageTabl
     return p == end;
 }
 
-std::string toUtf8(const Text &text)
+std::optional<std::string> onlyBytesFor(std::u32string_view text, TextEncoding encoding,
+                                        const CodePageTable &page)
+{
+    if (encoding == TextEncoding::Utf8) {
+        // Every damaged sequence decodes to U+FFFD, and no bytes to a surrogate or past Unicode.
+        for (const char32_t c : text) {
+            if (c == U'\uFFFD' || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)
+                return std::nullopt;
+        }
+        return toUtf8(text);
+    }
+    // Windows-1252 gives each byte a character of its own; of another page that is not known.
+    if (&page != &windows1252() && page != windows1252())
+        return std::nullopt;
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (const char32_t c : text) {
+        const std::optional<unsigned char> byte = windows1252Byte(c);
+        if (!byte)
+            return std::nullopt;
+        bytes += static_cast<char>(*byte);
+    }
+    return bytes;
+}
+
+std::string toUtf8(std::u32string_view text)
 {
     std::string out;
     out.reserve(text.size());
