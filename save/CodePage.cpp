@@ -27,6 +27,17 @@ const CodePageTable &windows1252()
     return windows1252Table;
 }
 
+std::optional<unsigned char> windows1252Byte(char32_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return static_cast<unsigned char>(c);
+    for (std::size_t i = 0; i < windows1252High.size(); ++i) {
+        if (windows1252High[i] == c)
+            return static_cast<unsigned char>(0x80 + i);
+    }
+    return std::nullopt;
+}
+
 Text fromCodePage(std::string_view bytes, const CodePageTable &page)
 {
     Text out(bytes.size(), U'\0');

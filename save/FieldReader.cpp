@@ -1,6 +1,7 @@
 #include "FieldReader.h"
 
 #include <algorithm>
+#include <array>
 
 namespace grevmir {
 
@@ -16,9 +17,17 @@ bool isLineEnd(char c)
     return c == '\r' || c == '\n';
 }
 
+// One look-up a byte: a chain of comparisons would branch on every blank inside a name, and the
+// processor guesses those wrong (the whole file is split at every selection).
+constexpr std::array<bool, 256> separators = [] {
+    std::array<bool, 256> table{};
+    table[','] = table['\r'] = table['\n'] = true;
+    return table;
+}();
+
 bool isSeparator(char c)
 {
-    return c == ',' || isLineEnd(c);
+    return separators[static_cast<unsigned char>(c)];
 }
 
 } // namespace

@@ -143,7 +143,58 @@ Text decodeText(std::string_view bytes, TextEncoding encoding, const CodePageTab
     return encoding == TextEncoding::Utf8 ? fromUtf8Lenient(bytes) : fromCodePage(bytes, page);
 }
 
-std::string toUtf8(const Text &text)
+bool decodesTo(std::string_view bytes, TextEncoding encoding, const CodePageTable &page,
+               std::u32string_view text)
+{
+    auto p = reinterpret_cast<const unsigned char *>(bytes.data());
+    const auto end = p + bytes.size();
+    if (encoding == TextEncoding::CodePage) {
+        if (bytes.size() != text.size())
+            return false;
+        for (const char32_t c : text) {
+            if (page[*p++] != c)
+                return false;
+        }
+        return true;
+    }
+    // As fromUtf8Lenient: each character from one step, an ill-formed one as U+FFFD.
+    for (const char32_t c : text) {
+        if (p == end)
+            return false;
+        const Utf8Step step = decodeUtf8Step(p, end);
+        if ((step.valid ? step.codePoint : U'\uFFFD') != c)
+            return false;
+        p += step.length;
+    }
+    return p == end;
+}
+
+std::optional<std::string> onlyBytesFor(std::u32string_view text, TextEncoding encoding,
+                                        const CodePageTable &page)
+{
+    if (encoding == TextEncoding::Utf8) {
+        // Every damaged sequence decodes to U+FFFD, and no bytes to a surrogate or past Unicode.
+        for (const char32_t c : text) {
+            if (c == U'\uFFFD' || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)
+                return std::nullopt;
+        }
+        return toUtf8(text);
+    }
+    // Windows-1252 gives each byte a character of its own; of another page that is not known.
+    if (&page != &windows1252() && page != windows1252())
+        return std::nullopt;
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (const char32_t c : text) {
+        const std::optional<unsigned char> byte = windows1252Byte(c);
+        if (!byte)
+            return std::nullopt;
+        bytes += static_cast<char>(*byte);
+    }
+    return bytes;
+}
+
+std::string toUtf8(std::u32string_view text)
 {
     std::string out;
     out.reserve(text.size());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,9 @@ using CodePageTable = std::array<char32_t, 256>;
 // (0x81, 0x8D, 0x8F, 0x90, 0x9D) keep their own values, as Windows itself maps them.
 const CodePageTable &windows1252();
 
+// The Windows-1252 byte for c, or nothing where that page has none.
+std::optional<unsigned char> windows1252Byte(char32_t c);
+
 // One character per byte from an 8-bit code page: the system's ANSI code page for what a
 // Windows program wrote, by default Windows-1252.
 Text fromCodePage(std::string_view bytes, const CodePageTable &page = windows1252());
@@ -45,7 +49,7 @@ Text fromUtf8Lenient(std::string_view bytes);
 // Windows-1252 bytes, so "M\xFCller.sav" reads "Müller.sav".
 Text fromUtf8OrCodePage(std::string_view bytes, const CodePageTable &page = windows1252());
 
-std::string toUtf8(const Text &text);
+std::string toUtf8(std::u32string_view text);
 
 enum class TextEncoding {
     CodePage, // as fromCodePage
@@ -54,5 +58,16 @@ enum class TextEncoding {
 
 Text decodeText(std::string_view bytes, TextEncoding encoding,
                 const CodePageTable &page = windows1252());
+
+// Whether decodeText(bytes, encoding, page) gives text, found without building that text: a
+// lookup compares many candidates and keeps at most one of them.
+bool decodesTo(std::string_view bytes, TextEncoding encoding, const CodePageTable &page,
+               std::u32string_view text);
+
+// The bytes that alone decode to text as decodeText(bytes, encoding, page) does, so that a text
+// can be looked for by comparing bytes; nothing where other bytes may decode to it too (U+FFFD
+// in UTF-8, a code page other than Windows-1252) or none do.
+std::optional<std::string> onlyBytesFor(std::u32string_view text, TextEncoding encoding,
+                                        const CodePageTable &page);
 
 } // namespace grevmir

@@ -14,10 +14,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -130,10 +132,41 @@ void buildSummaryOnly(benchmark::State &state)
 const char *const PathName = "selection path";
 const char *const FloorName = "syscall floor";
 
+double fewest(const std::vector<double> &times)
+{
+    return *std::min_element(times.begin(), times.end());
+}
+
+double most(const std::vector<double> &times)
+{
+    return *std::max_element(times.begin(), times.end());
+}
+
+// The path and its floor in short repeated runs, so that their ratio is one of medians and the
+// spread shows.
+void asRepeatedRuns(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->Unit(benchmark::kMicrosecond)
+        ->MinTime(0.05)
+        ->Repetitions(21)
+        ->ComputeStatistics("min", fewest)
+        ->ComputeStatistics("max", most)
+        ->ReportAggregatesOnly();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    // The repetitions of the path and of its floor take turns, so that the load of a shared
+    // machine changing during the run weighs on both alike; a flag given on the command line
+    // comes later and still decides.
+    std::vector<char *> arguments(argv, argv + argc);
+    char interleaving[] = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, interleaving);
+    argc = static_cast<int>(arguments.size());
+    arguments.push_back(nullptr);
+    argv = arguments.data();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
@@ -146,8 +179,8 @@ int main(int argc, char **argv)
     programFolder = folder.path();
     savePath = folder.filePath("Partie.sav");
 
-    benchmark::RegisterBenchmark(PathName, selectionPath)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(FloorName, syscallFloor)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(PathName, selectionPath)->Apply(asRepeatedRuns);
+    benchmark::RegisterBenchmark(FloorName, syscallFloor)->Apply(asRepeatedRuns);
     benchmark::RegisterBenchmark("floor: Maps.txt", mapsFloor)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("floor: save", saveFloor)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("load Maps.txt", loadMapTableOnly)->Unit(benchmark::kMicrosecond);
@@ -158,6 +191,8 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    reporter.printRatio(PathName, FloorName, "target: within 2x");
+    reporter.printSpread(PathName, PathName);
+    reporter.printSpread(FloorName, FloorName);
+    reporter.printRatio(PathName, FloorName, "medians; target: within 1.5x");
     return 0;
 }

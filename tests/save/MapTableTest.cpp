@@ -169,6 +169,153 @@ INSTANTIATE_TEST_SUITE_P(
                     LookupCase{"unknown id", U"XYZXYZ", std::nullopt},
                     LookupCase{"prefix of an id", U"ABCDE", std::nullopt}));
 
+// The lookup as it reads when every identifier is decoded before it is compared: all 100
+// entries in file order, filled or not, the first match winning.
+std::optional<Text> decodedLookup(const MapTable &table, const Text &id)
+{
+    for (std::size_t i = 0; i < MapTable::Capacity; ++i) {
+        const grevmir::MapEntry entry = table.entries[i];
+        if (entry.mapId == id)
+            return entry.mapName;
+    }
+    return std::nullopt;
+}
+
+Text oneChar(char32_t c)
+{
+    return Text(1, c);
+}
+
+struct FileLookupCase
+{
+    const char *what;
+    std::string bytes;
+    Text id;
+    std::optional<Text> name;
+};
+
+void PrintTo(const FileLookupCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+const std::vector<FileLookupCase> fileLookupCases = {
+    {"8-bit identifier", "GR\xDCNE,Wiese\r\n", U"GR\u00DCNE", U"Wiese"},
+    {"8-bit file reads UTF-8 bytes one by one", "GR\xC3\x9CNE,Wiese\r\nX,\xE4\r\n",
+     U"GR\u00C3\u0153NE", U"Wiese"},
+    {"8-bit file does not read UTF-8", "GR\xC3\x9CNE,Wiese\r\nX,\xE4\r\n", U"GR\u00DCNE",
+     std::nullopt},
+    {"UTF-8 identifier", "GR\xC3\x9CNE,Wiese\r\n", U"GR\u00DCNE", U"Wiese"},
+    {"UTF-8 file does not read bytes one by one", "GR\xC3\x9CNE,Wiese\r\n", U"GR\u00C3\u0153NE",
+     std::nullopt},
+    {"UTF-8 identifier behind a byte-order mark",
+     "\xEF\xBB\xBF"
+     "GR\xC3\x9CNE,Wiese",
+     U"GR\u00DCNE", U"Wiese"},
+    {"byte-order mark is not part of the first identifier",
+     "\xEF\xBB\xBF"
+     "ABCDEF,Insel",
+     U"ABCDEF", U"Insel"},
+    {"byte-order mark is not a character of the first identifier",
+     "\xEF\xBB\xBF"
+     "ABCDEF,Insel",
+     U"\uFEFFABCDEF", std::nullopt},
+    {"damaged UTF-8 identifier reads with a replacement character",
+     "\xEF\xBB\xBFGR\xFCNE,Kaputt\r\n", U"GR\uFFFDNE", U"Kaputt"},
+    {"damaged byte before a written replacement character: the first wins",
+     "\xEF\xBB\xBFGR\xFCNE,Kaputt\r\nGR\xEF\xBF\xBDNE,Heil\r\n", U"GR\uFFFDNE", U"Kaputt"},
+    {"written replacement character before a damaged byte: the first wins",
+     "\xEF\xBB\xBFGR\xEF\xBF\xBDNE,Heil\r\nGR\xFCNE,Kaputt\r\n", U"GR\uFFFDNE", U"Heil"},
+    {"cut sequence is one replacement character",
+     "\xEF\xBB\xBF"
+     "AB\xE2\x82,Euro",
+     U"AB\uFFFD", U"Euro"},
+    {"cut sequence is not two replacement characters",
+     "\xEF\xBB\xBF"
+     "AB\xE2\x82,Euro",
+     U"AB\uFFFD\uFFFD", std::nullopt},
+    {"encoded surrogate is three replacement characters",
+     "\xEF\xBB\xBF"
+     "\xED\xA0\x80,Ersatz",
+     U"\uFFFD\uFFFD\uFFFD", U"Ersatz"},
+    {"surrogate never matches",
+     "\xEF\xBB\xBF"
+     "\xED\xA0\x80,Ersatz",
+     oneChar(0xD800), std::nullopt},
+    {"value past Unicode never matches",
+     "\xEF\xBB\xBF"
+     "\xF4\x90\x80\x80,Jenseits",
+     oneChar(0x110000), std::nullopt},
+    {"8-bit bytes that share a separator's low bits", "AB\xAC\x8D\x8A,Name\r\n",
+     grevmir::fromCodePage("AB\xAC\x8D\x8A"), U"Name"},
+    {"8-bit: the euro sign is byte 0x80", "\x80X,Euro\r\n", U"\u20ACX", U"Euro"},
+    {"8-bit: U+0080 is no byte of the page", "\x80X,Euro\r\n", U"\u0080X", std::nullopt},
+    {"8-bit: a byte the page leaves undefined keeps its value", "\x81X,Luecke\r\n", U"\u0081X",
+     U"Luecke"},
+    {"8-bit: a character outside the page never matches", "GR\xDCNE,Wiese\r\n", U"GR\u0168NE",
+     std::nullopt},
+    {"UTF-8 identifier past the first plane", "\xF0\x9F\x97\xBA,Karte\r\n", U"\U0001F5FA",
+     U"Karte"},
+    {"letter case of umlauts counts", "GR\xDCNE,Wiese\r\n", U"GR\u00FCNE", std::nullopt},
+    {"NULs in the identifier count", "AB\0\0\0\0,Null\r\nAB,Kurz\r\n"s, U"AB\0\0\0\0"s, U"Null"},
+    {"NULs are not dropped from the identifier", "AB\0\0\0\0,Null\r\nAB,Kurz\r\n"s, U"AB", U"Kurz"},
+    {"blanks behind an unquoted identifier are not part of it", "PAD   ,Name\r\n", U"PAD   ",
+     std::nullopt},
+    {"unquoted identifier without its blanks", "PAD   ,Name\r\n", U"PAD", U"Name"},
+    {"quoted identifier with a comma", "\"AB,CD\",Karte\r\n", U"AB,CD", U"Karte"},
+    {"empty identifier in the file", ",Ohne\r\nA,B\r\n", U"", U"Ohne"},
+    {"entries the file leaves empty give the empty identifier an empty name", "A,B\r\n", U"", U""},
+    {"empty file: the empty identifier gets an empty name", "", U"", U""},
+    {"empty file finds no identifier", "", U"ABCDEF", std::nullopt},
+    {"full table has no empty entry", manyPairs(100), U"", std::nullopt},
+    {"full table with an empty identifier", ",Leer\r\n" + manyPairs(99), U"", U"Leer"},
+    {"pair past the hundredth is not reached", manyPairs(100) + "NEU,Spaet\r\n", U"NEU",
+     std::nullopt},
+    {"identifier of the hundredth pair", manyPairs(100) + "NEU,Spaet\r\n", U"ID100", U"Karte 100"},
+};
+
+class MapFileLookupTest : public testing::TestWithParam<FileLookupCase>
+{
+};
+
+TEST_P(MapFileLookupTest, FindsWhatTheDecodedTableHolds)
+{
+    const MapTable table = grevmir::parseMapTable(GetParam().bytes);
+    EXPECT_EQ(grevmir::findMapName(table, GetParam().id), GetParam().name);
+    EXPECT_EQ(decodedLookup(table, GetParam().id), GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MapFileLookupTest, testing::ValuesIn(fileLookupCases));
+
+// Every identifier of the cases against every file of them: the lookup must answer as the
+// decoded table does, whatever the file holds.
+TEST(MapFileLookupTest, AnswersAsTheDecodedTableForEveryFileAndIdentifier)
+{
+    for (const FileLookupCase &file : fileLookupCases) {
+        const MapTable table = grevmir::parseMapTable(file.bytes);
+        for (const FileLookupCase &lookup : fileLookupCases)
+            EXPECT_EQ(grevmir::findMapName(table, lookup.id), decodedLookup(table, lookup.id))
+                << file.what << " / " << lookup.what;
+    }
+}
+
+// A code page in which two bytes give the same character.
+MapTable tableInDoubledEuroPage(const std::string &bytes)
+{
+    grevmir::CodePageTable page = grevmir::windows1252();
+    page[0x81] = U'\u20AC';
+    return grevmir::parseMapTable(bytes, page);
+}
+
+TEST(MapTableTest, ReadsInTheCodePageItWasGiven)
+{
+    // The page given is gone by the time of the lookup.
+    const MapTable table = tableInDoubledEuroPage("\x81X,Erste \x81\r\n\x80X,Zweite\r\n");
+    EXPECT_EQ(grevmir::findMapName(table, U"\u20ACX"), U"Erste \u20AC");
+    EXPECT_EQ(decodedLookup(table, U"\u20ACX"), U"Erste \u20AC");
+    EXPECT_EQ(grevmir::findMapName(table, U"\u0081X"), std::nullopt);
+}
+
 TEST(MapTableTest, EmptyTableFindsNoSixCharacterId)
 {
     EXPECT_EQ(grevmir::findMapName(MapTable{}, U"ABC\0\0\0"s), std::nullopt);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using namespace std::string_literals;
 using grevmir::Text;
@@ -116,6 +117,87 @@ TEST(CodePageTest, KeepsOneCharacterPerByte)
     // ASCII, NUL included, is the same in every 8-bit code page.
     for (char32_t c = 0; c < 0x80; ++c)
         EXPECT_EQ(text[c], c);
+}
+
+// Bytes of every kind that decoding treats apart, and texts that some of them decode to.
+const std::vector<std::string> decodedBytes = {
+    ""s,
+    "A"s,
+    "AB"s,
+    "ABC"s,
+    "\0"s,
+    "A\0"s,
+    "\xE4"s,
+    "\xC3\xA4"s,
+    "\xC3"s,
+    "\xE2\x82"s,
+    "\xE2\x82\xAC"s,
+    "\xEF\xBF\xBD"s,
+    "\xFF"s,
+    "\xFF\xFE"s,
+    "\xED\xA0\x80"s,
+    "\xF0\x9F\x97\xBA"s,
+    "\xF4\x90\x80\x80"s,
+    "\xC0\xAF"s,
+    "A\xE2\x82"s,
+    "\xE2\x82"
+    "A"s,
+    "\x80\x81"s,
+};
+
+const std::vector<Text> decodedTexts = {
+    U""s,
+    U"A"s,
+    U"AB"s,
+    U"ABC"s,
+    U"\0"s,
+    U"A\0"s,
+    U"\u00E4"s,
+    U"\u00C3\u00A4"s,
+    U"\u00C3"s,
+    U"\uFFFD"s,
+    U"\uFFFD\uFFFD"s,
+    U"\uFFFD\uFFFD\uFFFD"s,
+    U"\uFFFD\uFFFD\uFFFD\uFFFD"s,
+    U"A\uFFFD"s,
+    U"\uFFFDA"s,
+    U"\u20AC"s,
+    U"\u00E2\u201A\u00AC"s,
+    U"\U0001F5FA"s,
+    U"\u00FF"s,
+    U"\u00FF\u00FE"s,
+    U"\u20AC\u0081"s,
+    Text(1, char32_t(0xD800)),
+    Text(1, char32_t(0x110000)),
+};
+
+// The comparison without a decoded text must give what comparing the decoded text gives, in
+// both encodings, for every pair of the lists.
+TEST(DecodesToTest, AnswersAsComparingTheDecodedText)
+{
+    for (const grevmir::TextEncoding encoding :
+         {grevmir::TextEncoding::CodePage, grevmir::TextEncoding::Utf8}) {
+        for (const std::string &bytes : decodedBytes) {
+            const Text decoded = grevmir::decodeText(bytes, encoding);
+            for (const Text &text : decodedTexts)
+                EXPECT_EQ(grevmir::decodesTo(bytes, encoding, grevmir::windows1252(), text),
+                          decoded == text)
+                    << testing::PrintToString(bytes) << " "
+                    << (encoding == grevmir::TextEncoding::Utf8 ? "UTF-8 " : "8-bit ")
+                    << testing::PrintToString(text);
+            EXPECT_TRUE(grevmir::decodesTo(bytes, encoding, grevmir::windows1252(), decoded))
+                << testing::PrintToString(bytes);
+        }
+    }
+}
+
+TEST(DecodesToTest, UsesTheCodePageItIsGiven)
+{
+    grevmir::CodePageTable page = grevmir::windows1252();
+    page[0x41] = U'\u00C4';
+    const auto codePage = grevmir::TextEncoding::CodePage;
+    EXPECT_TRUE(grevmir::decodesTo("AB", codePage, page, U"\u00C4B"));
+    EXPECT_FALSE(grevmir::decodesTo("AB", codePage, page, U"AB"));
 }
 
 } // namespace
