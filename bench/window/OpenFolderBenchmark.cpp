@@ -167,8 +167,9 @@ void burstRereading(benchmark::State &state)
 }
 
 // The least that showing the saves of a folder takes: the standard library's listing of the
-// regular files whose names end in ".sav", whatever its case, sorted in the list's order and
-// shown in a shown list view as large as File1, whose rows all have one height.
+// regular files whose names end in ".sav", whatever its case, sorted in the list's order (by
+// keys built once for each name, the quickest way to that order) and shown in a shown list view
+// as large as File1, whose rows all have one height.
 class FairFloor
 {
 public:
@@ -193,7 +194,7 @@ public:
                 QByteArray::fromRawData(name.data() + name.size() - 4, 4).toLower() == ".sav")
                 names.append(QString::fromStdString(name));
         }
-        std::sort(names.begin(), names.end(), NaturalOrder::lessThan);
+        NaturalOrder::sort(names, [](const QString &name) { return QStringView(name); });
         m_model.setStringList(names);
         QCoreApplication::processEvents();
         return m_model.rowCount();
