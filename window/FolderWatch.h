@@ -19,7 +19,8 @@ public:
     explicit FolderWatch(QObject *parent = nullptr);
 
     // Watches folder, its parent (for the folder's own removal or renaming) and, where it is not
-    // empty, the file at filePath; replaces what was watched.
+    // empty, the file at filePath; replaces what was watched. A folder watched already keeps
+    // its watch.
     void watch(const QString &folder, const QString &filePath);
     // Watches nothing and raises changed() every two seconds: for a folder that cannot be read,
     // which no watch can follow.
