@@ -32,10 +32,12 @@ FolderWatch::FolderWatch(QObject *parent)
 
 void FolderWatch::watch(const QString &folder, const QString &filePath)
 {
-    // The folder's watch (and its parent's) is kept while it holds: a new one makes the system
-    // walk every entry of the folder it knows of, which in a folder of thousands of files costs
-    // more than reading it, and would miss what changes in between.
-    const bool kept = folder == m_folder && m_watcher->directories().contains(folder);
+    // The folder's watch (and its parent's) is kept while it holds and nothing has changed: a
+    // new one makes the system walk every entry of the folder it knows of, which in a folder of
+    // thousands of files costs more than reading it. After a change it is made anew, since the
+    // change may be the folder's removal, which on Windows waits until no watch holds the folder.
+    const bool kept = !m_changed && folder == m_folder && m_watcher->directories().contains(folder);
+    m_changed = false;
     if (kept) {
         const QStringList files = m_watcher->files();
         if (!files.isEmpty())
@@ -88,7 +90,7 @@ void FolderWatch::limitWatches(int count)
 {
     m_limit = count;
     // The next watch asks for every watch anew, under the new limit.
-    m_folder.clear();
+    m_changed = true;
 }
 
 bool FolderWatch::add(const QString &path)
@@ -108,6 +110,7 @@ void FolderWatch::onDirectoryChange(const QString &path)
 
 void FolderWatch::onChange()
 {
+    m_changed = true;
     // Not restarted by later changes: a folder written to without pause still shows within the
     // interval.
     if (!m_gather->isActive())
