@@ -44,12 +44,33 @@ Kind kindOf(DIR *dir, const dirent &entry)
     return S_ISREG(info.st_mode) ? Kind::File : Kind::Other;
 }
 
+// The shown form of name into shown; whether it spells name exactly. Most names are ASCII and
+// are widened as they are.
+bool decodeName(std::string_view name, std::u16string &shown)
+{
+    shown.clear();
+    if (isAscii(name)) {
+        shown.append(name.begin(), name.end());
+        return true;
+    }
+    for (const char32_t c : fromUtf8OrCodePage(name)) {
+        if (c < 0x10000) {
+            shown += static_cast<char16_t>(c);
+        } else {
+            shown += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+            shown += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+        }
+    }
+    return isValidUtf8(name);
+}
+
 } // namespace
 
 std::error_code listFolder(const std::filesystem::path &folder,
-                           const std::function<void(FolderEntry &)> &visit)
+                           const std::function<void(const FolderEntry &)> &visit)
 {
     FolderEntry listed;
+    std::u16string shown;
     const std::unique_ptr<DIR, DirCloser> dir(::opendir(folder.c_str()));
     if (!dir)
         return lastError();
@@ -65,9 +86,9 @@ std::error_code listFolder(const std::filesystem::path &folder,
         const Kind kind = kindOf(dir.get(), *entry);
         if (kind == Kind::Other)
             continue;
-        listed.name = std::filesystem::path(std::string(name));
-        listed.shownName = fromUtf8OrCodePage(name);
-        listed.exactName = isValidUtf8(name);
+        listed.name = name;
+        listed.exactName = decodeName(name, shown);
+        listed.shownName = shown;
         listed.isFolder = kind == Kind::Folder;
         visit(listed);
     }

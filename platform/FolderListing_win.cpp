@@ -7,19 +7,11 @@
 
 namespace grevmir {
 
-namespace {
-
-Text fromWide(const std::wstring &wide)
-{
-    return std::filesystem::path(wide).u32string();
-}
-
-} // namespace
-
 std::error_code listFolder(const std::filesystem::path &folder,
-                           const std::function<void(FolderEntry &)> &visit)
+                           const std::function<void(const FolderEntry &)> &visit)
 {
     FolderEntry listed;
+    std::u16string shown;
     WIN32_FIND_DATAW found;
     const std::wstring pattern = (folder / L"*").wstring();
     HANDLE search = FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found,
@@ -32,12 +24,14 @@ std::error_code listFolder(const std::filesystem::path &folder,
         return {static_cast<int>(error), std::system_category()};
     }
     do {
-        const std::wstring name = found.cFileName;
+        const std::wstring_view name = found.cFileName;
         if (name == L"." || name == L".." ||
             (found.dwFileAttributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_DEVICE)) != 0)
             continue;
-        listed.name = std::filesystem::path(name);
-        listed.shownName = fromWide(name);
+        listed.name = name;
+        // A wide name is UTF-16 already.
+        shown.assign(name.begin(), name.end());
+        listed.shownName = shown;
         listed.exactName = true;
         listed.isFolder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
         visit(listed);

@@ -53,47 +53,28 @@ std::filesystem::path FileList::selectedFile() const
 
 std::filesystem::path FileList::fileOfRow(int row) const
 {
-    const auto foreign = m_foreignNames.find(row);
-    if (foreign != m_foreignNames.end())
-        return foreign->second;
-    return nativePath(m_model->index(row).data().toString());
+    return m_model->fileAt(row).name;
 }
 
-void FileList::listedOf(const FolderScan &scan, QStringList &names,
-                        std::unordered_map<int, std::filesystem::path> &foreignNames) const
+int FileList::rowOf(const std::filesystem::path &name) const
 {
-    QList<qsizetype> listed;
-    for (qsizetype i = 0; i < scan.files.size(); ++i) {
-        if (scan.files.at(i).endsWith(m_extension, Qt::CaseInsensitive))
-            listed.append(i);
-    }
-    std::sort(listed.begin(), listed.end(), [&scan](qsizetype a, qsizetype b) {
-        return FolderScan::inListOrder(scan.files.at(a), scan.files.at(b));
-    });
-    names.reserve(listed.size());
-    for (const qsizetype i : listed) {
-        if (const auto foreign = scan.foreignNames.find(i); foreign != scan.foreignNames.end())
-            foreignNames.emplace(static_cast<int>(names.size()), foreign->second);
-        names.append(scan.files.at(i));
-    }
+    const QList<FolderScan::File> &files = m_model->files();
+    // By the bytes alone: names that show alike may differ in them.
+    const auto found =
+        std::find_if(files.cbegin(), files.cend(), [&name](const FolderScan::File &file) {
+            return file.name.native() == name.native();
+        });
+    return found == files.cend() ? -1 : static_cast<int>(found - files.cbegin());
 }
 
 void FileList::showFolder(const FolderScan &scan)
 {
-    QStringList names;
-    std::unordered_map<int, std::filesystem::path> foreignNames;
-    listedOf(scan, names, foreignNames);
-    showNames(scan.folder, names, std::move(foreignNames));
-}
-
-void FileList::showNames(const QString &folder, const QStringList &names,
-                         std::unordered_map<int, std::filesystem::path> foreignNames)
-{
-    m_foreignNames = std::move(foreignNames);
-    const bool otherFolder = folder != m_folder;
-    m_folder = folder;
+    // The scan has kept this list's files only; they are not sorted out again here.
+    Q_ASSERT(scan.fileSuffix.compare(m_extension, Qt::CaseInsensitive) == 0);
+    const bool otherFolder = scan.folder != m_folder;
+    m_folder = scan.folder;
     // Resetting the model drops the selection without raising fileClicked.
-    m_model->setStringList(names);
+    m_model->setFiles(scan.files);
     setCurrentIndex(QModelIndex());
     scrollToTop();
     if (otherFolder)
@@ -113,22 +94,15 @@ bool FileList::refreshKeepingSelection()
 
 bool FileList::showFolderKeepingSelection(const FolderScan &scan)
 {
-    QStringList names;
-    std::unordered_map<int, std::filesystem::path> foreignNames;
-    listedOf(scan, names, foreignNames);
-    if (scan.folder == m_folder && names == m_model->stringList() && foreignNames == m_foreignNames)
+    if (scan.folder == m_folder && scan.files == m_model->files())
         return selectionModel()->hasSelection();
-    const QString shown = selectedFileName();
     const std::filesystem::path selected = selectedFile();
     const int scrolled = verticalScrollBar()->value();
-    showNames(scan.folder, names, std::move(foreignNames));
+    showFolder(scan);
     verticalScrollBar()->setValue(scrolled);
     if (selected.empty())
         return false;
-    // Names that show alike may differ in their bytes.
-    int found = names.indexOf(shown);
-    while (found >= 0 && fileOfRow(found) != selected)
-        found = names.indexOf(shown, found + 1);
+    const int found = rowOf(selected);
     if (found < 0)
         return false;
     m_quiet = true;
@@ -139,15 +113,13 @@ bool FileList::showFolderKeepingSelection(const FolderScan &scan)
 
 bool FileList::selectFile(const std::filesystem::path &name)
 {
-    for (int row = 0; row < m_model->rowCount(); ++row) {
-        if (fileOfRow(row) == name) {
-            const QModelIndex index = m_model->index(row);
-            selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-            scrollTo(index);
-            return true;
-        }
-    }
-    return false;
+    const int row = rowOf(name);
+    if (row < 0)
+        return false;
+    const QModelIndex index = m_model->index(row);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    scrollTo(index);
+    return true;
 }
 
 void FileList::startDrag(Qt::DropActions)

@@ -3,7 +3,6 @@
 #include <QListView>
 
 #include <filesystem>
-#include <unordered_map>
 
 class FileNameModel;
 class FolderScan;
@@ -30,7 +29,8 @@ public:
     // The name of the file listed in row as the file system holds it.
     std::filesystem::path fileOfRow(int row) const;
 
-    // Shows the matching files of what was read of a folder; nothing is selected afterwards.
+    // Shows the files of what was read of a folder with the list's extension; nothing is
+    // selected afterwards.
     void showFolder(const FolderScan &scan);
     // Reads the shown folder again; nothing is selected afterwards.
     void refresh();
@@ -61,12 +61,8 @@ protected:
     void startDrag(Qt::DropActions supportedActions) override;
 
 private:
-    // The matching names of scan in list order, and those that do not spell their files' names
-    // by their rows.
-    void listedOf(const FolderScan &scan, QStringList &names,
-                  std::unordered_map<int, std::filesystem::path> &foreignNames) const;
-    void showNames(const QString &folder, const QStringList &names,
-                   std::unordered_map<int, std::filesystem::path> foreignNames);
+    // The row listing the file of that name as the file system holds it; -1 when none does.
+    int rowOf(const std::filesystem::path &name) const;
     void onSelectionChanged();
 
     QString m_extension;
@@ -74,6 +70,4 @@ private:
     FileNameModel *m_model = nullptr;
     // Set while the list itself selects a file again, which is no player's selection.
     bool m_quiet = false;
-    // The rows whose shown names do not spell the file's name, with that name.
-    std::unordered_map<int, std::filesystem::path> m_foreignNames;
 };

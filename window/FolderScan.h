@@ -6,25 +6,33 @@
 
 #include <filesystem>
 #include <system_error>
-#include <unordered_map>
 
 // One read of a folder: its visible subfolders and files. The folder and file lists share it,
 // so that opening a large folder reads the disk once.
 class FolderScan
 {
 public:
+    struct File
+    {
+        QString shownName; // as the player reads it
+        // As the file system holds it, byte for byte: a name that is not UTF-8 differs from its
+        // shown form.
+        std::filesystem::path name;
+
+        friend bool operator==(const File &a, const File &b)
+        {
+            return a.shownName == b.shownName && a.name.native() == b.name.native();
+        }
+    };
+
     // Reads folder; error is set (and both lists are empty) when it cannot be opened. With a
     // fileSuffix only the files whose names end in it, whatever its case, are kept: a folder of
     // thousands of other files then costs no memory for their names.
     static FolderScan read(const QString &folder, const QString &fileSuffix = QString());
-    // The order both lists show, a file manager's (NaturalOrder).
-    static bool inListOrder(const QString &a, const QString &b);
 
     QString folder;
-    QStringList subfolders; // names, in list order
-    QStringList files;      // names as shown, in the order the disk gives them
-    // The files whose shown names do not spell their names exactly (names that are not UTF-8),
-    // by their place in files, with the names as the file system holds them.
-    std::unordered_map<qsizetype, std::filesystem::path> foreignNames;
+    QString fileSuffix;     // the suffix that read kept files by
+    QStringList subfolders; // names, in list order (NaturalOrder)
+    QList<File> files;      // in list order (NaturalOrder) of their shown names
     std::error_code error;
 };

@@ -32,17 +32,31 @@ FolderWatch::FolderWatch(QObject *parent)
 
 void FolderWatch::watch(const QString &folder, const QString &filePath)
 {
-    unwatch();
-    m_folder = folder;
-    bool refused = !add(folder);
+    // The folder's watch (and its parent's) is kept while it holds and nothing has changed: a
+    // new one makes the system walk every entry of the folder it knows of, which in a folder of
+    // thousands of files costs more than reading it. After a change it is made anew, since the
+    // change may be the folder's removal, which on Windows waits until no watch holds the folder.
+    const bool kept = !m_changed && folder == m_folder && m_watcher->directories().contains(folder);
+    m_changed = false;
+    if (kept) {
+        const QStringList files = m_watcher->files();
+        if (!files.isEmpty())
+            m_watcher->removePaths(files);
+    } else {
+        unwatch();
+        m_folder = folder;
+    }
+    bool refused = !kept && !add(folder);
     // A save gone meanwhile needs no watch: its folder tells of it.
     if (!filePath.isEmpty() && !add(filePath) && QFileInfo::exists(filePath))
         refused = true;
     // The parent only tells of the folder's going, which the folder's next change tells as
     // well; a parent that cannot be watched (one that cannot be read) is no reason to poll.
-    m_parent = QDir(folder).isRoot() ? QString() : QFileInfo(folder).path();
-    if (!m_parent.isEmpty() && !add(m_parent))
-        m_parent.clear();
+    if (!kept) {
+        m_parent = QDir(folder).isRoot() ? QString() : QFileInfo(folder).path();
+        if (!m_parent.isEmpty() && !add(m_parent))
+            m_parent.clear();
+    }
     if (refused)
         startPolling();
     else
@@ -75,6 +89,8 @@ void FolderWatch::startPolling()
 void FolderWatch::limitWatches(int count)
 {
     m_limit = count;
+    // The next watch asks for every watch anew, under the new limit.
+    m_changed = true;
 }
 
 bool FolderWatch::add(const QString &path)
@@ -94,6 +110,7 @@ void FolderWatch::onDirectoryChange(const QString &path)
 
 void FolderWatch::onChange()
 {
+    m_changed = true;
     // Not restarted by later changes: a folder written to without pause still shows within the
     // interval.
     if (!m_gather->isActive())

@@ -19,7 +19,8 @@ public:
     explicit FolderWatch(QObject *parent = nullptr);
 
     // Watches folder, its parent (for the folder's own removal or renaming) and, where it is not
-    // empty, the file at filePath; replaces what was watched.
+    // empty, the file at filePath; replaces what was watched. A folder watched already keeps
+    // its watch while nothing has changed.
     void watch(const QString &folder, const QString &filePath);
     // Watches nothing and raises changed() every two seconds: for a folder that cannot be read,
     // which no watch can follow.
@@ -45,4 +46,6 @@ private:
     QString m_folder;
     QString m_parent;
     int m_limit = -1;
+    // Whether a change came since the last watch().
+    bool m_changed = false;
 };

@@ -1,5 +1,7 @@
 #include "NaturalOrder.h"
 
+#include <cstdint>
+
 namespace {
 
 bool isDigit(QChar c)
@@ -13,6 +15,9 @@ char32_t letterKey(QChar c)
 {
     if (c == QLatin1Char('.'))
         return 0;
+    // Most names are ASCII, which has no accents and whose case folding is plain.
+    if (c.unicode() < 0x80)
+        return c >= QLatin1Char('A') && c <= QLatin1Char('Z') ? c.unicode() + 0x20 : c.unicode();
     if (c.decompositionTag() == QChar::Canonical) {
         const QString parts = c.decomposition();
         if (!parts.isEmpty())
@@ -63,4 +68,29 @@ int NaturalOrder::compare(const QString &a, const QString &b)
         return i < a.size() ? 1 : -1;
     // Alike in the order above: the exact spelling decides, so that the order is total.
     return a.compare(b);
+}
+
+void NaturalOrder::appendKey(QStringView name, std::u16string &keys)
+{
+    qsizetype i = 0;
+    while (i < name.size()) {
+        if (!isDigit(name.at(i))) {
+            keys += static_cast<char16_t>(letterKey(name.at(i)));
+            ++i;
+            continue;
+        }
+        while (i < name.size() && name.at(i) == QLatin1Char('0'))
+            ++i;
+        const qsizetype start = i;
+        while (i < name.size() && isDigit(name.at(i)))
+            ++i;
+        // A number by its count of digits, then its digits. It opens with a digit, which no
+        // other character's key equals, so that against a letter it sorts as a digit does.
+        const auto digits = static_cast<std::uint32_t>(i - start);
+        keys += u'0';
+        keys += static_cast<char16_t>(digits >> 16);
+        keys += static_cast<char16_t>(digits & 0xFFFF);
+        for (const QChar digit : name.sliced(start, i - start))
+            keys += digit.unicode();
+    }
 }

@@ -27,16 +27,40 @@ const fs::path ForeignName = "M\xFCller.sav";
 
 TEST(ByteNameTest, ListingHandsOverTheBytesAndAReadableName)
 {
-    TempFolder folder;
-    ASSERT_TRUE(folder.write(ForeignName, "a"));
-    std::vector<grevmir::FolderEntry> entries;
-    EXPECT_FALSE(grevmir::listFolder(
-        folder.path(), [&](grevmir::FolderEntry &entry) { entries.push_back(entry); }));
-    ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0].name.native(), ForeignName.native());
-    EXPECT_EQ(entries[0].shownName, U"M\u00FCller.sav");
-    EXPECT_FALSE(entries[0].exactName);
-    EXPECT_FALSE(entries[0].isFolder);
+    struct Case
+    {
+        std::string name;
+        std::u16string shown;
+        bool exact;
+    };
+    // Beyond the 16-bit characters, a shown name takes two UTF-16 units.
+    const Case cases[] = {
+        {ForeignName.native(), u"M\u00FCller.sav", false},
+        {"W\xFCrfel \xF0\x9F\x8E\xB2.sav", u"W\u00FCrfel \U0001F3B2.sav", false},
+        {"W\xC3\xBCrfel \xF0\x9F\x8E\xB2.sav", u"W\u00FCrfel \U0001F3B2.sav", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        ASSERT_TRUE(folder.write(c.name, "a"));
+        struct Listed
+        {
+            std::string name;
+            std::u16string shownName;
+            bool exactName;
+            bool isFolder;
+        };
+        std::vector<Listed> entries;
+        EXPECT_FALSE(grevmir::listFolder(folder.path(), [&](const grevmir::FolderEntry &entry) {
+            entries.push_back({std::string(entry.name), std::u16string(entry.shownName),
+                               entry.exactName, entry.isFolder});
+        }));
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(entries[0].name, c.name);
+        EXPECT_EQ(entries[0].shownName, c.shown);
+        EXPECT_EQ(entries[0].exactName, c.exact);
+        EXPECT_FALSE(entries[0].isFolder);
+    }
 }
 
 TEST(ByteNameTest, RenamesTheFileByItsBytes)

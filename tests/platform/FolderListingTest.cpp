@@ -15,14 +15,13 @@
 #include <vector>
 
 namespace fs = std::filesystem;
-using grevmir::Text;
 
 namespace {
 
 struct Listed
 {
     fs::path name;
-    Text shownName;
+    std::u16string shownName;
     bool exactName;
     bool isFolder;
 
@@ -43,8 +42,9 @@ void PrintTo(const Listed &l, std::ostream *os)
 std::vector<Listed> listed(const fs::path &folder, std::error_code &error)
 {
     std::vector<Listed> entries;
-    error = grevmir::listFolder(folder, [&](grevmir::FolderEntry &entry) {
-        entries.push_back({entry.name, entry.shownName, entry.exactName, entry.isFolder});
+    error = grevmir::listFolder(folder, [&](const grevmir::FolderEntry &entry) {
+        entries.push_back({fs::path(entry.name), std::u16string(entry.shownName), entry.exactName,
+                           entry.isFolder});
     });
     std::sort(entries.begin(), entries.end());
     return entries;
@@ -58,12 +58,12 @@ std::vector<Listed> listed(const fs::path &folder)
     return entries;
 }
 
-Listed file(const fs::path &name, const Text &shown)
+Listed file(const fs::path &name, const std::u16string &shown)
 {
     return {name, shown, true, false};
 }
 
-Listed folderEntry(const fs::path &name, const Text &shown)
+Listed folderEntry(const fs::path &name, const std::u16string &shown)
 {
     return {name, shown, true, true};
 }
@@ -79,8 +79,8 @@ TEST(FolderListingTest, ListsFilesAndFoldersToldApart)
 
     EXPECT_EQ(listed(folder.path()),
               (std::vector<Listed>{
-                  folderEntry("Alte Runden", U"Alte Runden"), file("Runde 1.sav", U"Runde 1.sav"),
-                  file("notiz.txt", U"notiz.txt"), folderEntry("ordner.sav", U"ordner.sav")}));
+                  folderEntry("Alte Runden", u"Alte Runden"), file("Runde 1.sav", u"Runde 1.sav"),
+                  file("notiz.txt", u"notiz.txt"), folderEntry("ordner.sav", u"ordner.sav")}));
 }
 
 TEST(FolderListingTest, ListsNamesWithUmlautsAsTheyAre)
@@ -94,10 +94,10 @@ TEST(FolderListingTest, ListsNamesWithUmlautsAsTheyAre)
 
     EXPECT_EQ(listed(folder.path()),
               (std::vector<Listed>{
-                  file(u8"M\u00FCller & S\u00F6hne.sav", U"M\u00FCller & S\u00F6hne.sav"),
-                  folderEntry(u8"Spielst\u00E4nde", U"Spielst\u00E4nde"),
-                  file(u8"Stra\u00DFe \u20AC.sav", U"Stra\u00DFe \u20AC.sav"),
-                  file(u8"W\u00FCrfel \U0001F3B2.sav", U"W\u00FCrfel \U0001F3B2.sav")}));
+                  file(u8"M\u00FCller & S\u00F6hne.sav", u"M\u00FCller & S\u00F6hne.sav"),
+                  folderEntry(u8"Spielst\u00E4nde", u"Spielst\u00E4nde"),
+                  file(u8"Stra\u00DFe \u20AC.sav", u"Stra\u00DFe \u20AC.sav"),
+                  file(u8"W\u00FCrfel \U0001F3B2.sav", u"W\u00FCrfel \U0001F3B2.sav")}));
 }
 
 TEST(FolderListingTest, LeavesOutHiddenFilesAndFolders)
@@ -111,7 +111,7 @@ TEST(FolderListingTest, LeavesOutHiddenFilesAndFolders)
     ASSERT_TRUE(PlatformTestSystem::hide(folder.filePath(hiddenFile)));
     ASSERT_TRUE(PlatformTestSystem::hide(folder.filePath(hiddenFolder)));
 
-    EXPECT_EQ(listed(folder.path()), std::vector<Listed>{file("Runde 1.sav", U"Runde 1.sav")});
+    EXPECT_EQ(listed(folder.path()), std::vector<Listed>{file("Runde 1.sav", u"Runde 1.sav")});
 }
 
 TEST(FolderListingTest, AnEmptyFolderListsNothing)
@@ -125,7 +125,7 @@ TEST(FolderListingTest, FolderWithClosingSeparatorListsTheSame)
     // As a root folder is given.
     TempFolder folder;
     ASSERT_TRUE(folder.write("Runde 1.sav", "a"));
-    EXPECT_EQ(listed(folder.path() / ""), std::vector<Listed>{file("Runde 1.sav", U"Runde 1.sav")});
+    EXPECT_EQ(listed(folder.path() / ""), std::vector<Listed>{file("Runde 1.sav", u"Runde 1.sav")});
 }
 
 TEST(FolderListingTest, ListsEveryEntryOfALargeFolder)

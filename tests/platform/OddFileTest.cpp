@@ -129,8 +129,8 @@ TEST(OddEntryListingTest, FollowsLinksAndLeavesOutWhatCannotBeRead)
     fs::create_symlink("/dev/null", folder.filePath("nichts.sav"));
 
     std::vector<std::pair<std::string, bool>> listed;
-    EXPECT_FALSE(grevmir::listFolder(folder.path(), [&](grevmir::FolderEntry &entry) {
-        listed.emplace_back(entry.name.native(), entry.isFolder);
+    EXPECT_FALSE(grevmir::listFolder(folder.path(), [&](const grevmir::FolderEntry &entry) {
+        listed.emplace_back(std::string(entry.name), entry.isFolder);
     }));
     std::sort(listed.begin(), listed.end());
     EXPECT_EQ(listed, (std::vector<std::pair<std::string, bool>>{{"Ordner", true},
