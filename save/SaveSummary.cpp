@@ -18,25 +18,23 @@ std::vector<SummaryField> SaveSummary::fields() const
     };
 }
 
-SaveSummary buildSaveSummary(const SaveRecord &record, const MapTable &table)
+SaveSummary buildSaveSummary(SaveRecord record, const MapTable &table)
 {
     SaveSummary summary;
-    summary.description = record.description;
-    summary.map.id = record.mapId;
     summary.map.name = findMapName(table, record.mapId);
+    summary.description = std::move(record.description);
+    summary.map.id = std::move(record.mapId);
     summary.round = record.round;
-
     // A slot number past the four slots names nobody, so nobody is the last mover.
     if (record.lastMover < SaveRecord::PlayerCount)
         summary.lastMover =
             SummaryPlayer{record.lastMover + 1u, record.playerNames[record.lastMover]};
-
     summary.players.reserve(SaveRecord::PlayerCount);
     for (std::size_t slot = 0; slot < SaveRecord::PlayerCount; ++slot) {
-        const Text &name = record.playerNames[slot];
+        Text &name = record.playerNames[slot];
         if (name.empty() || name.front() == U'\0')
             continue;
-        summary.players.push_back({static_cast<unsigned>(slot + 1), name});
+        summary.players.push_back({static_cast<unsigned>(slot + 1), std::move(name)});
     }
     return summary;
 }

@@ -58,7 +58,8 @@ struct SaveSummary
     std::vector<SummaryField> fields() const;
 };
 
-SaveSummary buildSaveSummary(const SaveRecord &record, const MapTable &table);
+// Takes the record's texts over: a caller done with its record hands it over with std::move.
+SaveSummary buildSaveSummary(SaveRecord record, const MapTable &table);
 
 // Lets std::visit take one lambda for each kind of SummaryValue.
 template <class... Handlers> struct Overloaded : Handlers...

@@ -94,9 +94,10 @@ int main(int argc, char **argv)
                                                      : SummaryPrinter::Format::Text);
     bool allRead = true;
     for (const std::filesystem::path &file : options.saveFiles()) {
-        const grevmir::SaveReadResult result = grevmir::readSaveRecord(file);
+        grevmir::SaveReadResult result = grevmir::readSaveRecord(file);
         if (result.status == grevmir::SaveReadStatus::Ok) {
-            printer.printSummary(pathText(file), grevmir::buildSaveSummary(result.record, table));
+            printer.printSummary(pathText(file),
+                                 grevmir::buildSaveSummary(std::move(result.record), table));
         } else {
             printer.printFailure(pathText(file),
                                  grevmir::readFailureText(result, pathText(file.filename())));

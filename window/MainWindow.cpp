@@ -542,14 +542,14 @@ bool MainWindow::readShownSaveQuietly()
 {
     const std::filesystem::path path = m_shownSave.path;
     const ShownSave stamp = stampOf(path);
-    const grevmir::SaveReadResult result = grevmir::readSaveRecord(path);
+    grevmir::SaveReadResult result = grevmir::readSaveRecord(path);
     // Stamped before reading: a rewrite during the reading shows as a change afterwards.
     m_shownSave = stamp;
     if (result.status != grevmir::SaveReadStatus::Ok || stampOf(path) != stamp) {
         clearSummaryFields();
         return false;
     }
-    showSummary(result.record);
+    showSummary(std::move(result.record));
     return true;
 }
 
@@ -578,7 +578,7 @@ void MainWindow::onFile1Click()
     const std::filesystem::path path = selectedSavePath();
     // Stamped before reading: a rewrite during the reading shows as a change afterwards.
     const ShownSave stamp = stampOf(path);
-    const grevmir::SaveReadResult result = grevmir::readSaveRecord(path);
+    grevmir::SaveReadResult result = grevmir::readSaveRecord(path);
     // Followed whether or not it could be read: a save that is not whole yet shows once it is.
     m_shownSave = stamp;
     watchShownFolder();
@@ -587,14 +587,14 @@ void MainWindow::onFile1Click()
                                    grevmir::readFailureText(result, name.toStdU32String())));
         return;
     }
-    showSummary(result.record);
+    showSummary(std::move(result.record));
 }
 
-void MainWindow::showSummary(const grevmir::SaveRecord &record)
+void MainWindow::showSummary(grevmir::SaveRecord record)
 {
     // Nothing is kept between readings: Maps.txt may have changed since.
     const grevmir::MapTable table = grevmir::loadMapTable(nativePath(m_programFolder));
-    const grevmir::SaveSummary summary = grevmir::buildSaveSummary(record, table);
+    const grevmir::SaveSummary summary = grevmir::buildSaveSummary(std::move(record), table);
     clearSummaryFields();
     for (const grevmir::SummaryField &field : summary.fields()) {
         const SummaryControl &control = summaryControl(field.key);

@@ -101,7 +101,7 @@ private:
     // True when the shown save was read whole and did not change meanwhile.
     bool readShownSaveQuietly();
     void onShownSaveSettling();
-    void showSummary(const grevmir::SaveRecord &record);
+    void showSummary(grevmir::SaveRecord record);
     void clearSummaryFields();
     // The selected save as the file system names it; empty name when none is selected.
     std::filesystem::path selectedSavePath() const;

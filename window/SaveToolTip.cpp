@@ -48,12 +48,12 @@ QString SaveToolTip::textFor(const QString &shownName, const std::filesystem::pa
                              const QString &programFolder)
 {
     QStringList lines{shownName};
-    const grevmir::SaveReadResult result = grevmir::readSaveRecord(path);
+    grevmir::SaveReadResult result = grevmir::readSaveRecord(path);
     if (result.status != grevmir::SaveReadStatus::Ok)
         return lines.first();
     // Read as a selection reads it: Maps.txt may have changed since.
     const grevmir::MapTable table = grevmir::loadMapTable(nativePath(programFolder));
-    const grevmir::SaveSummary summary = grevmir::buildSaveSummary(result.record, table);
+    const grevmir::SaveSummary summary = grevmir::buildSaveSummary(std::move(result.record), table);
     for (const grevmir::SummaryField &field : summary.fields()) {
         if (!belongsToToolTip(field.key))
             continue;

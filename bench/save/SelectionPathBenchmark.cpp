@@ -56,12 +56,12 @@ void selectionPath(benchmark::State &state)
 {
     for (auto _ : state) {
         const grevmir::MapTable table = grevmir::loadMapTable(programFolder);
-        const grevmir::SaveReadResult result = grevmir::readSaveRecord(savePath);
+        grevmir::SaveReadResult result = grevmir::readSaveRecord(savePath);
         if (result.status != grevmir::SaveReadStatus::Ok) {
             state.SkipWithError("the save could not be read");
             break;
         }
-        grevmir::SaveSummary summary = grevmir::buildSaveSummary(result.record, table);
+        grevmir::SaveSummary summary = grevmir::buildSaveSummary(std::move(result.record), table);
         benchmark::DoNotOptimize(summary);
     }
 }

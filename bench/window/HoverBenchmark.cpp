@@ -79,12 +79,12 @@ void selectionRead(benchmark::State &state)
     const fs::path save = savesFolder / SaveNames[0];
     for (auto _ : state) {
         const grevmir::MapTable table = grevmir::loadMapTable(programFolder);
-        const grevmir::SaveReadResult result = grevmir::readSaveRecord(save);
+        grevmir::SaveReadResult result = grevmir::readSaveRecord(save);
         if (result.status != grevmir::SaveReadStatus::Ok) {
             state.SkipWithError("the save could not be read");
             break;
         }
-        grevmir::SaveSummary summary = grevmir::buildSaveSummary(result.record, table);
+        grevmir::SaveSummary summary = grevmir::buildSaveSummary(std::move(result.record), table);
         benchmark::DoNotOptimize(summary);
     }
 }
