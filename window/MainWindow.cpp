@@ -154,6 +154,11 @@ void fitListFont(QListWidget *list)
 } // namespace
 
 MainWindow::MainWindow(const QString &programFolder, QWidget *parent)
+    : MainWindow(programFolder, QString(), parent)
+{
+}
+
+MainWindow::MainWindow(const QString &programFolder, const QString &firstFolder, QWidget *parent)
     : QWidget(parent), m_programFolder(programFolder)
 {
     setUpWindow();
@@ -165,12 +170,16 @@ MainWindow::MainWindow(const QString &programFolder, QWidget *parent)
     arrangeTabOrder();
     connectHandlers();
 
-    // Before the stored folder is restored the lists show where the program was started; one
-    // that cannot be read (removed meanwhile) leaves its volume's root.
+    // Only the folder that shows is read: a start folder of thousands of saves is not listed
+    // on the way to the stored one. A start folder that cannot be read (removed meanwhile)
+    // leaves its volume's root.
     const QString start = QDir::currentPath();
     m_drive1->showVolumeOf(start);
-    if (m_dir1->open(start))
-        m_dir1->open(m_drive1->volumeRoot().isEmpty() ? QDir::rootPath() : m_drive1->volumeRoot());
+    if (firstFolder.isEmpty() || m_dir1->open(firstFolder)) {
+        if (m_dir1->open(start))
+            m_dir1->open(m_drive1->volumeRoot().isEmpty() ? QDir::rootPath()
+                                                          : m_drive1->volumeRoot());
+    }
     m_file1->setFocus();
 }
 
