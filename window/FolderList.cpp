@@ -1,6 +1,7 @@
 #include "FolderList.h"
 
 #include "CutTextToolTip.h"
+#include "FolderIcon.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -57,6 +58,8 @@ FolderList::FolderList(QWidget *parent) : QTreeWidget(parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     // A name that reaches past the visible part shows whole in its tooltip.
     CutTextToolTip::install(this);
+    m_openIcon = folderIcon(this, QStyle::SP_DirOpenIcon);
+    m_closedIcon = folderIcon(this, QStyle::SP_DirClosedIcon);
 }
 
 QString FolderList::folder() const
@@ -130,14 +133,12 @@ void FolderList::keyPressEvent(QKeyEvent *event)
 void FolderList::showContents()
 {
     clear();
-    const QIcon openIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
-    const QIcon closedIcon = style()->standardIcon(QStyle::SP_DirClosedIcon);
 
     QTreeWidgetItem *parentItem = nullptr;
     for (const QString &path : chainTo(m_contents.folder)) {
         auto *item = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(this);
         item->setText(0, shownName(path));
-        item->setIcon(0, openIcon);
+        item->setIcon(0, m_openIcon);
         item->setData(0, PathRole, path);
         parentItem = item;
     }
@@ -146,7 +147,7 @@ void FolderList::showContents()
     for (const QString &name : m_contents.subfolders) {
         auto *item = new QTreeWidgetItem(openItem);
         item->setText(0, name);
-        item->setIcon(0, closedIcon);
+        item->setIcon(0, m_closedIcon);
         item->setData(0, PathRole, QDir::cleanPath(open.filePath(name)));
     }
     expandAll();
