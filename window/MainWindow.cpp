@@ -316,9 +316,7 @@ void MainWindow::setUpWindow()
         static const QIcon own = Art::icon();
         setWindowIcon(own);
     }
-    // Qt picks background@2x.png by itself on a high-DPI screen; QPixmap keeps what it decoded
-    // in its cache for the next window.
-    m_background = QPixmap(Art::backgroundPath());
+    m_background = Art::background();
     setAcceptDrops(true);
 }
 
