@@ -5,12 +5,15 @@
 #include "FirstPaint.h"
 #include "MainWindow.h"
 #include "ProgramStart.h"
+#include "QtGermanTexts.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication app(argc, argv);
+    QtGermanTexts::install(app);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() != 2)
         return 2;
