@@ -12,6 +12,11 @@ public:
     static QString backgroundPath() { return QStringLiteral(":/grevmir/background.png"); }
     static QString iconPath() { return QStringLiteral(":/grevmir/icon.png"); }
 
+    // Starts decoding the background and the icon on a thread of their own, while the window is
+    // being built; background() and icon() then take what it decoded. Once, after the
+    // application object is made.
+    static void startReading();
+
     // The background as QPixmap(backgroundPath()) loads it: the @2x picture on a high-DPI
     // screen. Decoded once per run.
     static QPixmap background();

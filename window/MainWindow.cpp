@@ -169,6 +169,8 @@ MainWindow::MainWindow(const QString &programFolder, const QString &firstFolder,
     createVersionLabel();
     arrangeTabOrder();
     connectHandlers();
+    // Last: it may still be being decoded.
+    m_background = Art::background();
 
     // Only the folder that shows is read: a start folder of thousands of saves is not listed
     // on the way to the stored one. A start folder that cannot be read (removed meanwhile)
@@ -310,14 +312,19 @@ void MainWindow::setUpWindow()
     const QRect client = twips(60, 345, 9585, 7200);
     setGeometry(client);
     setFixedSize(client.size());
-    // The program gives every window its icon; a window made without that still has one, read
-    // once per run.
+    setAcceptDrops(true);
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    // The program gives every window its icon, once the window is built; a window shown without
+    // that still has one, read once per run. Before the window is mapped, so that no window
+    // manager draws it without.
     if (QGuiApplication::windowIcon().isNull()) {
         static const QIcon own = Art::icon();
         setWindowIcon(own);
     }
-    m_background = Art::background();
-    setAcceptDrops(true);
+    QWidget::showEvent(event);
 }
 
 void MainWindow::createTitle()
