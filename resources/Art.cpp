@@ -44,13 +44,20 @@ struct Pictures
     std::vector<QImage> icon;
 };
 
+// In the format a pixmap of it is kept in, so that making the pixmap copies nothing.
+QImage asForPixmap(QImage image)
+{
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                         : QImage::Format_RGB32);
+}
+
 Pictures readAll(bool twice)
 {
     Pictures pictures;
     pictures.twice = twice;
-    pictures.background = readPng(backgroundFile(twice));
+    pictures.background = asForPixmap(readPng(backgroundFile(twice)));
     for (int side : IconSides)
-        pictures.icon.push_back(readPng(iconFile(side)));
+        pictures.icon.push_back(asForPixmap(readPng(iconFile(side))));
     return pictures;
 }
 
