@@ -369,6 +369,9 @@ void MainWindow::createFileLists()
 void MainWindow::createSummary()
 {
     QList<QWidget *> labels = {m_lblDatei};
+    // The column takes its smallest caption's size: each caption is fitted from the smallest so
+    // far, so that no font is made for a size that the column does not keep.
+    qreal labelSize = m_lblDatei->font().pointSizeF();
     for (const grevmir::SummaryField &field : grevmir::SaveSummary().fields()) {
         const SummaryPlace &place = placeOf(field.key);
         SummaryControl control{field.key};
@@ -376,7 +379,8 @@ void MainWindow::createSummary()
             QString::fromUcs4(field.label.data(), static_cast<qsizetype>(field.label.size())) +
             QLatin1Char(':');
         control.label = Look::createLabel(this, QString::fromLatin1(place.labelName), caption,
-                                          twips(place.label), TextPointSize);
+                                          twips(place.label), labelSize);
+        labelSize = std::min(labelSize, control.label->font().pointSizeF());
         const QString name = QString::fromLatin1(place.controlName);
         if (std::holds_alternative<std::vector<grevmir::SummaryPlayer>>(field.value))
             control.list = createSummaryList(name, control.label, twips(place.control));
