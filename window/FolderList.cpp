@@ -34,6 +34,17 @@ QStringList chainTo(const QString &folder)
     return chain;
 }
 
+// The header is hidden: it asks for no room of its own, so the column is as wide as the
+// folders' names need, and no bold face is made only to measure its caption.
+class HiddenHeader : public QHeaderView
+{
+public:
+    using QHeaderView::QHeaderView;
+
+protected:
+    QSize sectionSizeFromContents(int) const override { return {}; }
+};
+
 QString shownName(const QString &path)
 {
     const QString name = QFileInfo(path).fileName();
@@ -44,6 +55,7 @@ QString shownName(const QString &path)
 
 FolderList::FolderList(QWidget *parent) : QTreeWidget(parent)
 {
+    setHeader(new HiddenHeader(Qt::Horizontal, this));
     setHeaderHidden(true);
     setColumnCount(1);
     setRootIsDecorated(false);
