@@ -161,9 +161,11 @@ MainWindow::MainWindow(const QString &programFolder, QWidget *parent)
 MainWindow::MainWindow(const QString &programFolder, const QString &firstFolder, QWidget *parent)
     : QWidget(parent), m_programFolder(programFolder)
 {
+    // The volumes are listed while the controls before Drive1 are built.
+    std::future<QList<Volumes::Entry>> volumes = std::async(std::launch::async, &Volumes::list);
     setUpWindow();
     createTitle();
-    createFileLists();
+    createFileLists(volumes);
     createSummary();
     createButtons();
     createVersionLabel();
@@ -337,7 +339,7 @@ void MainWindow::createTitle()
         Look::fittedFont(m_label1->text(), m_label1->size(), TextPointSize, /*bold=*/true));
 }
 
-void MainWindow::createFileLists()
+void MainWindow::createFileLists(std::future<QList<Volumes::Entry>> &volumes)
 {
     m_lblDatei = Look::createLabel(this, QStringLiteral("lblDatei"), QStringLiteral("&Datei:"),
                                    twips(720, 840, 495, 375), TextPointSize);
@@ -359,7 +361,7 @@ void MainWindow::createFileLists()
     Look::styleField(m_dir1);
     m_dir1->setAccessibleName(QStringLiteral("Ordner"));
 
-    m_drive1 = new DriveList(this);
+    m_drive1 = new DriveList(volumes.get(), this);
     m_drive1->setObjectName(QStringLiteral("Drive1"));
     m_drive1->setGeometry(twips(1320, 5760, 2055, 375));
     Look::styleField(m_drive1);

@@ -2,6 +2,7 @@
 
 #include "FileListAccess.h"
 #include "FileStamp.h"
+#include "Volumes.h"
 
 #include <QList>
 #include <QPixmap>
@@ -9,6 +10,7 @@
 
 #include <QWidget>
 #include <filesystem>
+#include <future>
 #include <string_view>
 #include <vector>
 
@@ -72,7 +74,7 @@ protected:
 private:
     void setUpWindow();
     void createTitle();
-    void createFileLists();
+    void createFileLists(std::future<QList<Volumes::Entry>> &volumes);
     void createSummary();
     void createButtons();
     void createVersionLabel();
