@@ -10,7 +10,9 @@
 
 ProgramStart::ProgramStart(const QString &programFolder, QObject *parent)
     : QObject(parent), m_memory(programFolder),
-      m_window(std::make_unique<MainWindow>(programFolder))
+      // Any failure to read the stored folder leaves the lists on the start folder, without a
+      // word.
+      m_window(std::make_unique<MainWindow>(programFolder, m_memory.read()))
 {
     connect(m_window.get(), &MainWindow::leaveRequested, this, &ProgramStart::onLeaveRequested);
     m_window->installEventFilter(this);
@@ -33,10 +35,6 @@ void ProgramStart::start()
 void ProgramStart::load()
 {
     m_window->setVersionText(ProgramVersion::labelText());
-    // Any failure leaves the lists on the start folder, without a word.
-    const QString stored = m_memory.read();
-    if (!stored.isEmpty())
-        m_window->openFolder(stored);
 }
 
 void ProgramStart::onLeaveRequested()

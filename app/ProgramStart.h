@@ -9,21 +9,21 @@
 
 class MainWindow;
 
-// The program's run: builds the main window, fills it in its load step, shows it, and ends the
-// program when the user leaves.
+// The program's run: builds the main window on the stored folder, fills it in its load step,
+// shows it, and ends the program when the user leaves.
 class ProgramStart : public QObject
 {
     Q_OBJECT
 
 public:
-    // programFolder holds Maps.txt, Path.txt and the archiver.
+    // programFolder holds Maps.txt, Path.txt and the archiver. Path.txt is read here, so that
+    // the window lists only the folder it shows.
     explicit ProgramStart(const QString &programFolder, QObject *parent = nullptr);
     ~ProgramStart() override;
 
     MainWindow &window() const;
 
-    // The load step (version label, stored folder restored without any message), then the window
-    // is shown with the focus on the file list.
+    // The load step (version label), then the window is shown with the focus on the file list.
     void start();
 
 signals:

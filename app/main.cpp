@@ -10,12 +10,16 @@ int main(int argc, char *argv[])
     // around the window's black fields.
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication app(argc, argv);
+    // Decoded beside the window's building, not before it.
+    Art::startReading();
     QtGermanTexts::install(app);
     QGuiApplication::setDesktopFileName(QStringLiteral("grevmir-pbm-tool"));
-    QApplication::setWindowIcon(Art::icon());
 
     // The program's own folder, never one named by arguments or the environment.
     ProgramStart program(QCoreApplication::applicationDirPath());
+    // Taken once the window is built, so that the icon was decoded meanwhile; every window shown
+    // from now on has it.
+    QApplication::setWindowIcon(Art::icon());
     QObject::connect(&program, &ProgramStart::ended, &app, &QCoreApplication::quit);
     program.start();
     return QApplication::exec();

@@ -407,12 +407,13 @@ QImage drawIcon(int size)
     return image;
 }
 
-QByteArray pngBytes(const QImage &image)
+// quality 100 leaves the picture uncompressed.
+QByteArray pngBytes(const QImage &image, int quality = -1)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    image.save(&buffer, "PNG", quality);
     return bytes;
 }
 
@@ -472,12 +473,15 @@ struct Picture
 {
     QString name;
     QImage image;
+    // Decoded at every start before the window shows: unpacked, it takes a third of the time.
+    bool uncompressed = false;
 };
 
 std::vector<Picture> drawAll(std::vector<QImage> &icons)
 {
     std::vector<Picture> pictures;
-    pictures.push_back({QStringLiteral("background.png"), reduceTo256Colours(drawBackground(1))});
+    pictures.push_back(
+        {QStringLiteral("background.png"), reduceTo256Colours(drawBackground(1)), true});
     pictures.push_back(
         {QStringLiteral("background@2x.png"), reduceTo256Colours(drawBackground(2))});
     for (int size : IconSizes) {
@@ -505,7 +509,8 @@ int main(int argc, char **argv)
 
     bool ok = true;
     for (const Picture &picture : pictures)
-        ok &= writeFile(folder.filePath(picture.name), pngBytes(picture.image));
+        ok &= writeFile(folder.filePath(picture.name),
+                        pngBytes(picture.image, picture.uncompressed ? 100 : -1));
     ok &= writeFile(folder.filePath(QStringLiteral("grevmir.ico")), icoBytes(icons));
     return ok ? 0 : 1;
 }

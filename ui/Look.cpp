@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -45,13 +46,30 @@ bool fitsAt(QFont &font, qreal size, const QString &shown, const QSize &box)
            whole.horizontalAdvance(shown) <= box.width() && whole.height() <= box.height();
 }
 
-// The largest size, in quarter points down from pointSize, at which shown fits box.
+// The largest size, in quarter points down from pointSize, at which shown fits box. Every size
+// tried makes a font engine: the search starts where the text's size at pointSize says it fits,
+// and steps from there to where the next larger size no longer fits.
 qreal fittedSize(QFont font, const QString &shown, const QSize &box, qreal pointSize)
 {
     const qreal smallest = 4.0;
-    qreal size = pointSize;
-    while (size > smallest && !fitsAt(font, size, shown, box))
-        size -= 0.25;
+    const qreal step = 0.25;
+    if (pointSize <= smallest || fitsAt(font, pointSize, shown, box))
+        return std::max(pointSize, smallest);
+    const QFontMetricsF metrics(font);
+    qreal scale = box.height() / metrics.height();
+    if (const qreal width = metrics.horizontalAdvance(shown); width > 0)
+        scale = std::min(scale, box.width() / width);
+    const qreal steps = std::clamp(std::ceil((1.0 - scale) * pointSize / step), 1.0,
+                                   std::ceil((pointSize - smallest) / step));
+    qreal size = pointSize - steps * step;
+    if (fitsAt(font, size, shown, box)) {
+        while (size + step < pointSize && fitsAt(font, size + step, shown, box))
+            size += step;
+    } else {
+        while (size > smallest && !fitsAt(font, size - step, shown, box))
+            size -= step;
+        size -= step;
+    }
     return std::max(size, smallest);
 }
 

@@ -17,10 +17,12 @@ bool holds(const QString &root, const QString &folder)
 
 } // namespace
 
-DriveList::DriveList(QWidget *parent) : QComboBox(parent)
+DriveList::DriveList(QWidget *parent) : DriveList(Volumes::list(), parent) {}
+
+DriveList::DriveList(const QList<Volumes::Entry> &volumes, QWidget *parent) : QComboBox(parent)
 {
     DriveListAccessible::install();
-    fill(QString());
+    showVolumes(volumes, QString());
     connect(this, &QComboBox::activated, this, &DriveList::onActivated);
 }
 
@@ -69,7 +71,12 @@ void DriveList::showPopup()
 
 void DriveList::fill(const QString &keepRoot)
 {
-    m_volumes = Volumes::list();
+    showVolumes(Volumes::list(), keepRoot);
+}
+
+void DriveList::showVolumes(const QList<Volumes::Entry> &volumes, const QString &keepRoot)
+{
+    m_volumes = volumes;
     const QSignalBlocker quiet(this);
     clear();
     int keep = -1;

@@ -12,6 +12,8 @@ class DriveList : public QComboBox
 
 public:
     explicit DriveList(QWidget *parent = nullptr);
+    // On the volumes as Volumes::list() gave them.
+    explicit DriveList(const QList<Volumes::Entry> &volumes, QWidget *parent = nullptr);
 
     // The root of the volume shown.
     QString volumeRoot() const;
@@ -31,6 +33,7 @@ protected:
 
 private:
     void fill(const QString &keepRoot);
+    void showVolumes(const QList<Volumes::Entry> &volumes, const QString &keepRoot);
     void onActivated(int index);
 
     QList<Volumes::Entry> m_volumes;

@@ -1,6 +1,7 @@
 #include "FolderList.h"
 
 #include "CutTextToolTip.h"
+#include "FolderIcon.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -33,6 +34,17 @@ QStringList chainTo(const QString &folder)
     return chain;
 }
 
+// The header is hidden: it asks for no room of its own, so the column is as wide as the
+// folders' names need, and no bold face is made only to measure its caption.
+class HiddenHeader : public QHeaderView
+{
+public:
+    using QHeaderView::QHeaderView;
+
+protected:
+    QSize sectionSizeFromContents(int) const override { return {}; }
+};
+
 QString shownName(const QString &path)
 {
     const QString name = QFileInfo(path).fileName();
@@ -43,6 +55,7 @@ QString shownName(const QString &path)
 
 FolderList::FolderList(QWidget *parent) : QTreeWidget(parent)
 {
+    setHeader(new HiddenHeader(Qt::Horizontal, this));
     setHeaderHidden(true);
     setColumnCount(1);
     setRootIsDecorated(false);
@@ -57,6 +70,8 @@ FolderList::FolderList(QWidget *parent) : QTreeWidget(parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     // A name that reaches past the visible part shows whole in its tooltip.
     CutTextToolTip::install(this);
+    m_openIcon = folderIcon(this, QStyle::SP_DirOpenIcon);
+    m_closedIcon = folderIcon(this, QStyle::SP_DirClosedIcon);
 }
 
 QString FolderList::folder() const
@@ -130,14 +145,12 @@ void FolderList::keyPressEvent(QKeyEvent *event)
 void FolderList::showContents()
 {
     clear();
-    const QIcon openIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
-    const QIcon closedIcon = style()->standardIcon(QStyle::SP_DirClosedIcon);
 
     QTreeWidgetItem *parentItem = nullptr;
     for (const QString &path : chainTo(m_contents.folder)) {
         auto *item = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(this);
         item->setText(0, shownName(path));
-        item->setIcon(0, openIcon);
+        item->setIcon(0, m_openIcon);
         item->setData(0, PathRole, path);
         parentItem = item;
     }
@@ -146,7 +159,7 @@ void FolderList::showContents()
     for (const QString &name : m_contents.subfolders) {
         auto *item = new QTreeWidgetItem(openItem);
         item->setText(0, name);
-        item->setIcon(0, closedIcon);
+        item->setIcon(0, m_closedIcon);
         item->setData(0, PathRole, QDir::cleanPath(open.filePath(name)));
     }
     expandAll();

@@ -2,6 +2,7 @@
 
 #include "FolderScan.h"
 
+#include <QIcon>
 #include <QTreeWidget>
 
 #include <system_error>
@@ -49,4 +50,6 @@ private:
 
     FolderScan m_contents;
     QString m_fileSuffix;
+    QIcon m_openIcon;
+    QIcon m_closedIcon;
 };

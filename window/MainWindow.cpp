@@ -154,23 +154,36 @@ void fitListFont(QListWidget *list)
 } // namespace
 
 MainWindow::MainWindow(const QString &programFolder, QWidget *parent)
+    : MainWindow(programFolder, QString(), parent)
+{
+}
+
+MainWindow::MainWindow(const QString &programFolder, const QString &firstFolder, QWidget *parent)
     : QWidget(parent), m_programFolder(programFolder)
 {
+    // The volumes are listed while the controls before Drive1 are built.
+    std::future<QList<Volumes::Entry>> volumes = std::async(std::launch::async, &Volumes::list);
     setUpWindow();
     createTitle();
-    createFileLists();
+    createFileLists(volumes);
     createSummary();
     createButtons();
     createVersionLabel();
     arrangeTabOrder();
     connectHandlers();
+    // Last: it may still be being decoded.
+    m_background = Art::background();
 
-    // Before the stored folder is restored the lists show where the program was started; one
-    // that cannot be read (removed meanwhile) leaves its volume's root.
+    // Only the folder that shows is read: a start folder of thousands of saves is not listed
+    // on the way to the stored one. A start folder that cannot be read (removed meanwhile)
+    // leaves its volume's root.
     const QString start = QDir::currentPath();
     m_drive1->showVolumeOf(start);
-    if (m_dir1->open(start))
-        m_dir1->open(m_drive1->volumeRoot().isEmpty() ? QDir::rootPath() : m_drive1->volumeRoot());
+    if (firstFolder.isEmpty() || m_dir1->open(firstFolder)) {
+        if (m_dir1->open(start))
+            m_dir1->open(m_drive1->volumeRoot().isEmpty() ? QDir::rootPath()
+                                                          : m_drive1->volumeRoot());
+    }
     m_file1->setFocus();
 }
 
@@ -286,16 +299,19 @@ void MainWindow::setUpWindow()
     const QRect client = twips(60, 345, 9585, 7200);
     setGeometry(client);
     setFixedSize(client.size());
-    // The program gives every window its icon; a window made without that still has one, read
-    // once per run.
+    setAcceptDrops(true);
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    // The program gives every window its icon, once the window is built; a window shown without
+    // that still has one, read once per run. Before the window is mapped, so that no window
+    // manager draws it without.
     if (QGuiApplication::windowIcon().isNull()) {
         static const QIcon own = Art::icon();
         setWindowIcon(own);
     }
-    // Qt picks background@2x.png by itself on a high-DPI screen; QPixmap keeps what it decoded
-    // in its cache for the next window.
-    m_background = QPixmap(Art::backgroundPath());
-    setAcceptDrops(true);
+    QWidget::showEvent(event);
 }
 
 void MainWindow::createTitle()
@@ -308,7 +324,7 @@ void MainWindow::createTitle()
         Look::fittedFont(m_label1->text(), m_label1->size(), TextPointSize, /*bold=*/true));
 }
 
-void MainWindow::createFileLists()
+void MainWindow::createFileLists(std::future<QList<Volumes::Entry>> &volumes)
 {
     m_lblDatei = Look::createLabel(this, QStringLiteral("lblDatei"), QStringLiteral("&Datei:"),
                                    twips(720, 840, 495, 375), TextPointSize);
@@ -330,7 +346,7 @@ void MainWindow::createFileLists()
     Look::styleField(m_dir1);
     m_dir1->setAccessibleName(QStringLiteral("Ordner"));
 
-    m_drive1 = new DriveList(this);
+    m_drive1 = new DriveList(volumes.get(), this);
     m_drive1->setObjectName(QStringLiteral("Drive1"));
     m_drive1->setGeometry(twips(1320, 5760, 2055, 375));
     Look::styleField(m_drive1);
@@ -340,6 +356,9 @@ void MainWindow::createFileLists()
 void MainWindow::createSummary()
 {
     QList<QWidget *> labels = {m_lblDatei};
+    // The column takes its smallest caption's size: each caption is fitted from the smallest so
+    // far, so that no font is made for a size that the column does not keep.
+    qreal labelSize = m_lblDatei->font().pointSizeF();
     for (const grevmir::SummaryField &field : grevmir::SaveSummary().fields()) {
         const SummaryPlace &place = placeOf(field.key);
         SummaryControl control{field.key};
@@ -347,7 +366,8 @@ void MainWindow::createSummary()
             QString::fromUcs4(field.label.data(), static_cast<qsizetype>(field.label.size())) +
             QLatin1Char(':');
         control.label = Look::createLabel(this, QString::fromLatin1(place.labelName), caption,
-                                          twips(place.label), TextPointSize);
+                                          twips(place.label), labelSize);
+        labelSize = std::min(labelSize, control.label->font().pointSizeF());
         const QString name = QString::fromLatin1(place.controlName);
         if (std::holds_alternative<std::vector<grevmir::SummaryPlayer>>(field.value))
             control.list = createSummaryList(name, control.label, twips(place.control));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FileStamp.h"
+#include "Volumes.h"
 
 #include <QList>
 #include <QPixmap>
@@ -8,6 +9,7 @@
 
 #include <QWidget>
 #include <filesystem>
+#include <future>
 #include <string_view>
 #include <vector>
 
@@ -35,8 +37,10 @@ class MainWindow : public QWidget
     Q_OBJECT
 
 public:
-    // programFolder holds Maps.txt and the archiver.
+    // programFolder holds Maps.txt and the archiver. The lists open firstFolder when it can be
+    // read, else the folder the program was started in; Drive1 shows the start folder's volume.
     explicit MainWindow(const QString &programFolder, QWidget *parent = nullptr);
+    MainWindow(const QString &programFolder, const QString &firstFolder, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     // The folder File1 shows.
@@ -59,6 +63,7 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     // Saves and archives dropped from a mail program or a file manager come into the open folder.
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
@@ -67,7 +72,7 @@ protected:
 private:
     void setUpWindow();
     void createTitle();
-    void createFileLists();
+    void createFileLists(std::future<QList<Volumes::Entry>> &volumes);
     void createSummary();
     void createButtons();
     void createVersionLabel();

@@ -5,19 +5,23 @@
 #include "FirstPaint.h"
 #include "MainWindow.h"
 #include "ProgramStart.h"
+#include "QtGermanTexts.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication app(argc, argv);
+    Art::startReading();
+    QtGermanTexts::install(app);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() != 2)
         return 2;
     QGuiApplication::setDesktopFileName(QStringLiteral("grevmir-pbm-tool"));
-    QApplication::setWindowIcon(Art::icon());
 
     ProgramStart program(args.at(1));
+    QApplication::setWindowIcon(Art::icon());
     QObject::connect(&program, &ProgramStart::ended, &app, &QCoreApplication::quit);
     new FirstPaint(&program.window());
     program.start();

@@ -1,12 +1,15 @@
-// Start-up time and peak memory of the program against an empty Qt Widgets window.
+// Start-up time and peak memory of the program against plain Qt Widgets windows.
 //
 // Times, as a player feels them: a whole process, from its start until its window is first
-// painted, once running the program's start-up with a stored folder and once showing an empty
-// QWidget; both probes are built beside this benchmark.
+// painted, in alternating rounds (program, label and list, empty window, then again), so that a
+// machine busy with other work slows all three alike: the program's start-up with a stored folder,
+// a window of one label and one list showing the same saves' names (the fair floor), and an empty
+// QWidget; the probes are built beside this benchmark.
 // Times inside this process: creating, loading and showing the main window against creating and
 // showing an empty top-level QWidget.
-// Memory: this binary is started twice more, once showing the program with a folder of 10,000
-// saves among 20,000 files open, once showing an empty QWidget; each reports its own peak.
+// Memory: this binary is started again to show the program with a folder of 10,000 saves among
+// 20,000 files open, a label and list of the same names, and an empty QWidget; each reports its
+// own peak.
 
 #include "FolderMemory.h"
 #include "MainWindow.h"
@@ -22,9 +25,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <algorithm>
@@ -32,6 +38,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -62,6 +69,11 @@ bool makeFolders(const QString &root, int saveCount)
 QString programFolder(const QString &root)
 {
     return QDir(root).filePath(QStringLiteral("Programm"));
+}
+
+QString savesFolder(const QString &root)
+{
+    return QDir(root).filePath(QStringLiteral("Runden"));
 }
 
 // The stored folder that every start-up here opens.
@@ -128,60 +140,75 @@ double probeSeconds(const QString &probe, const QStringList &arguments, QString 
     return seconds;
 }
 
-void timeProbe(benchmark::State &state, const QString &probe, const QStringList &arguments)
+struct Probe
 {
-    for (auto _ : state) {
-        QString failure;
-        const double seconds = probeSeconds(probe, arguments, failure);
-        if (!failure.isEmpty()) {
-            state.SkipWithError(failure.toLocal8Bit().constData());
-            break;
+    const char *label;
+    QString path;
+    QStringList arguments;
+    std::vector<double> milliseconds;
+};
+
+double median(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    const std::size_t middle = times.size() / 2;
+    return times.size() % 2 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
+}
+
+// Each probe once a round, the order turned each round, so that neither a slow patch of the
+// machine nor the order favours one.
+bool timeProbesInRounds(std::vector<Probe> &probes, int rounds)
+{
+    for (int round = 0; round < rounds; ++round) {
+        for (std::size_t i = 0; i < probes.size(); ++i) {
+            Probe &probe = probes[round % 2 ? probes.size() - 1 - i : i];
+            QString failure;
+            const double seconds = probeSeconds(probe.path, probe.arguments, failure);
+            if (!failure.isEmpty()) {
+                std::printf("%s: no time: %s\n", probe.label, qPrintable(failure));
+                return false;
+            }
+            probe.milliseconds.push_back(seconds * 1000.0);
         }
-        state.SetIterationTime(seconds);
     }
+    return true;
 }
 
-void BM_ProgramProcess(benchmark::State &state)
+void reportProcessStart()
 {
-    timeProbe(state, probePath(GREVMIR_PROBE_PROGRAM_START), {programFolder(g_startRoot)});
-}
-
-void BM_EmptyWidgetProcess(benchmark::State &state)
-{
-    timeProbe(state, probePath(GREVMIR_PROBE_EMPTY_WIDGET), {});
-}
-
-double fewest(const std::vector<double> &times)
-{
-    return *std::min_element(times.begin(), times.end());
-}
-
-double most(const std::vector<double> &times)
-{
-    return *std::max_element(times.begin(), times.end());
-}
-
-// One process per run, each run on its own, so that min and max are single start-ups.
-void asProcessRuns(benchmark::internal::Benchmark *benchmark)
-{
-    benchmark->Unit(benchmark::kMillisecond)
-        ->UseManualTime()
-        ->Iterations(1)
-        ->Repetitions(20)
-        ->ComputeStatistics("min", fewest)
-        ->ComputeStatistics("max", most)
-        ->ReportAggregatesOnly();
-}
-
-BENCHMARK(BM_ProgramProcess)->Apply(asProcessRuns);
-BENCHMARK(BM_EmptyWidgetProcess)->Apply(asProcessRuns);
-
-// The first start reads the libraries from disk; a player's usual start finds them cached.
-void warmUpProbes()
-{
-    QString failure;
-    probeSeconds(probePath(GREVMIR_PROBE_PROGRAM_START), {programFolder(g_startRoot)}, failure);
-    probeSeconds(probePath(GREVMIR_PROBE_EMPTY_WIDGET), {}, failure);
+    constexpr int Rounds = 20;
+    std::vector<Probe> probes = {
+        {"program", probePath(GREVMIR_PROBE_PROGRAM_START), {programFolder(g_startRoot)}, {}},
+        {"label and list", probePath(GREVMIR_PROBE_LABEL_LIST), {savesFolder(g_startRoot)}, {}},
+        {"empty window", probePath(GREVMIR_PROBE_EMPTY_WIDGET), {}, {}}};
+    // The first start reads the libraries from disk; a player's usual start finds them cached.
+    for (Probe &probe : probes) {
+        QString failure;
+        probeSeconds(probe.path, probe.arguments, failure);
+    }
+    std::printf("\nWhole process, from its start until its window is first painted (%d alternating "
+                "rounds, %d saves stored)\n",
+                Rounds, StartSaveCount);
+    if (!timeProbesInRounds(probes, Rounds))
+        return;
+    for (const Probe &probe : probes) {
+        const auto [low, high] =
+            std::minmax_element(probe.milliseconds.begin(), probe.milliseconds.end());
+        std::printf("  %-15s min %.2f, median %.2f, max %.2f ms\n", probe.label, *low,
+                    median(probe.milliseconds), *high);
+    }
+    const Probe &program = probes[0];
+    for (std::size_t floor = 1; floor < probes.size(); ++floor) {
+        // Round by round: both ran at the same moment of the machine.
+        std::vector<double> ratios;
+        for (std::size_t i = 0; i < program.milliseconds.size(); ++i)
+            ratios.push_back(program.milliseconds[i] / probes[floor].milliseconds[i]);
+        const auto [low, high] = std::minmax_element(ratios.begin(), ratios.end());
+        std::printf("  program / %s: median %.2fx (rounds: min %.2fx, max %.2fx)%s\n",
+                    probes[floor].label,
+                    median(program.milliseconds) / median(probes[floor].milliseconds), *low, *high,
+                    floor == 1 ? " (target: within 1.2x)" : "");
+    }
 }
 
 // The child's whole work: show, let the window settle, report the peak.
@@ -194,6 +221,15 @@ int runChild(const QString &mode, const QString &root)
         run = std::make_unique<ProgramStart>(programFolder(root));
         run->start();
         shown = &run->window();
+    } else if (mode == QLatin1String("labellist")) {
+        empty = std::make_unique<QWidget>();
+        auto *layout = new QVBoxLayout(empty.get());
+        layout->addWidget(new QLabel(QStringLiteral("Grevmir Spielstände"), empty.get()));
+        auto *list = new QListWidget(empty.get());
+        list->addItems(QDir(savesFolder(root)).entryList({QStringLiteral("*.sav")}, QDir::Files));
+        layout->addWidget(list);
+        empty->show();
+        shown = empty.get();
     } else {
         empty = std::make_unique<QWidget>();
         empty->show();
@@ -225,13 +261,18 @@ void reportPeakMemory()
         return;
     }
     const long long program = childPeak(QStringLiteral("program"), root.path());
+    const long long labelList = childPeak(QStringLiteral("labellist"), root.path());
     const long long empty = childPeak(QStringLiteral("empty"), root.path());
     std::printf("\nPeak memory (offscreen, after the window is shown)\n");
     std::printf("  program, %d saves among %d files: %lld KiB\n", SaveCount, 2 * SaveCount,
                 program);
+    std::printf("  label and list of the same names:    %lld KiB\n", labelList);
     std::printf("  empty Qt Widgets window:             %lld KiB\n", empty);
+    if (program > 0 && labelList > 0)
+        std::printf("  program / label and list: %.2f (target: within 1.5)\n",
+                    double(program) / double(labelList));
     if (program > 0 && empty > 0)
-        std::printf("  ratio: %.2f (target: within 1.5)\n", double(program) / double(empty));
+        std::printf("  program / empty window: %.2f\n", double(program) / double(empty));
 }
 
 } // namespace
@@ -257,18 +298,13 @@ int main(int argc, char **argv)
     g_startRoot = startRoot.path();
 
     benchmark::Initialize(&argc, argv);
-    warmUpProbes();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nWhole process, from its start until its window is first painted (offscreen)\n");
-    reporter.printSpread("BM_ProgramProcess",
-                         "program, " + std::to_string(StartSaveCount) + " saves stored");
-    reporter.printSpread("BM_EmptyWidgetProcess", "empty Qt Widgets window");
-    reporter.printRatio("BM_ProgramProcess", "BM_EmptyWidgetProcess", "target: within 3x");
     std::printf("\nInside one process, from creating the window until it is exposed\n");
     reporter.printRatio("BM_ProgramStart", "BM_EmptyWidget", "target: within 3x");
     benchmark::Shutdown();
 
+    reportProcessStart();
     reportPeakMemory();
     return 0;
 }

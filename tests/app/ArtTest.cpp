@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QImageReader>
+#include <QPixmapCache>
 #include <QTest>
 
 #include <algorithm>
@@ -18,6 +19,7 @@ private slots:
     void iconComesInEverySize_data();
     void iconComesInEverySize();
     void windowsIconHoldsEverySize();
+    void readAheadGivesTheSamePictures();
 };
 
 namespace {
@@ -87,6 +89,22 @@ void ArtTest::windowsIconHoldsEverySize()
     for (int side : IconSides)
         expected.append(QSize(side, side));
     QCOMPARE(sizes, expected);
+}
+
+// What the program decodes on its own thread during start-up is what it would decode on the spot.
+void ArtTest::readAheadGivesTheSamePictures()
+{
+    const QImage background = Art::background().toImage();
+    const QIcon icon = Art::icon();
+    QPixmapCache::clear();
+    Art::startReading();
+    QCOMPARE(Art::background().toImage(), background);
+    QCOMPARE(Art::background().toImage(),
+             QImage(Art::backgroundPath()).convertToFormat(background.format()));
+    const QIcon ahead = Art::icon();
+    QCOMPARE(ahead.availableSizes(), icon.availableSizes());
+    for (const QSize &size : icon.availableSizes())
+        QCOMPARE(ahead.pixmap(size).toImage(), icon.pixmap(size).toImage());
 }
 
 QTEST_MAIN(ArtTest)

@@ -8,6 +8,7 @@
 #include "WindowDriver.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -51,6 +52,7 @@ private slots:
     void startsInCurrentFolderSilently_data();
     void startsInCurrentFolderSilently();
     void opensStoredFolder();
+    void storedFolderOnStartFoldersVolume();
     void showsVersionAndFocusesFileList();
 
     void storesOpenedCommaFolderForNextStart();
@@ -157,6 +159,21 @@ void ProgramStartTest::opensStoredFolder()
     QCOMPARE(canonical(window().folderListFolder()), m_commaFolder);
     QCOMPARE(canonical(window().fileListFolder()), m_commaFolder);
     QCOMPARE(m_boxes->texts(), QStringList());
+}
+
+// The window is built on the stored folder; Drive1 shows the volume of the folder the program was
+// started in, as it did when the start folder was opened first.
+void ProgramStartTest::storedFolderOnStartFoldersVolume()
+{
+    QVERIFY(!FolderMemory(m_program).write(m_commaFolder));
+    const MainWindow started(m_program);
+    startProgram();
+    QCOMPARE(canonical(window().folderListFolder()), m_commaFolder);
+    auto *drive = driver().control<QComboBox>("Drive1");
+    auto *startDrive = started.findChild<QComboBox *>(QStringLiteral("Drive1"));
+    QVERIFY(drive && startDrive);
+    QCOMPARE(drive->currentText(), startDrive->currentText());
+    QCOMPARE(canonical(started.folderListFolder()), m_start);
 }
 
 void ProgramStartTest::showsVersionAndFocusesFileList()

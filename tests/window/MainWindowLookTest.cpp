@@ -7,13 +7,16 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace {
 
@@ -55,6 +58,7 @@ private slots:
     void captionsAndTextsFit();
     void playerListShowsFourLinesWhole();
     void coloursOfFieldsAndLabels();
+    void folderPicturesAreTheStyles();
     void accessibleNames_data();
     void accessibleNames();
     void escapeAndEndeLeave_data();
@@ -277,6 +281,32 @@ void MainWindowLookTest::playerListShowsFourLinesWhole()
     QCOMPARE(list->count(), 4);
     QVERIFY(!list->verticalScrollBar()->isVisible());
     QVERIFY(list->visualItemRect(list->item(3)).bottom() < list->viewport()->height());
+}
+
+// Dir1 draws the style's own open and closed folders, pixel for pixel, in the size it draws them.
+void MainWindowLookTest::folderPicturesAreTheStyles()
+{
+    WindowHarness harness;
+    QVERIFY(harness.isReady());
+    QVERIFY(QDir(harness.savesFolder()).mkdir(QStringLiteral("Alte Runden")));
+    QVERIFY(harness.window().openFolder(harness.savesFolder()));
+    auto *dir1 = harness.control<QTreeWidget>("Dir1");
+    QVERIFY(dir1);
+    const QTreeWidgetItem *open = dir1->currentItem();
+    QVERIFY(open && open->childCount() == 1);
+    const int side = dir1->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, dir1);
+    const auto picture = [side](const QIcon &icon) {
+        return icon.pixmap(QSize(side, side))
+            .toImage()
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    const QStyle *style = dir1->style();
+    QCOMPARE(picture(open->icon(0)), picture(style->standardIcon(QStyle::SP_DirOpenIcon)));
+    QCOMPARE(picture(open->parent() ? open->parent()->icon(0) : open->icon(0)),
+             picture(style->standardIcon(QStyle::SP_DirOpenIcon)));
+    QCOMPARE(picture(open->child(0)->icon(0)),
+             picture(style->standardIcon(QStyle::SP_DirClosedIcon)));
+    QVERIFY(picture(open->icon(0)) != picture(open->child(0)->icon(0)));
 }
 
 void MainWindowLookTest::coloursOfFieldsAndLabels()

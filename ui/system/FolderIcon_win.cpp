@@ -1,0 +1,9 @@
+#include "FolderIcon.h"
+
+#include <QWidget>
+
+QIcon folderIcon(const QWidget *widget, QStyle::StandardPixmap which)
+{
+    // The system's own folder pictures, as Explorer shows them.
+    return widget->style()->standardIcon(which);
+}
