@@ -74,7 +74,11 @@ export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$HOME" "$XDG_RUNTIME_DIR"
 # The data folder that holds the trash; Wine's recycle bin makes the trash there, not the folder.
 mkdir -p "$HOME/.local/share"
-unset DBUS_SESSION_BUS_ADDRESS
+# No session bus, and one that answers at once that it is not there: without an address the
+# D-Bus library starts one through the X display (autolaunch), and the accessibility bridge's
+# first look at it, while the window's first label is made, then waited for a minute on a busy
+# machine.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
 
 # Xvfb picks a free display itself and writes its number once it accepts clients, so tests can
 # run side by side.
