@@ -7,15 +7,15 @@
 
 namespace {
 
-// A name in the file system's bytes (UTF-8 on Linux) or, for bytes that are not UTF-8, in the
-// 8-bit code page, so that the message stays UTF-8.
+// A name as the window lists it and the archive's entry holds it: the file system's UTF-8, with
+// each byte that is not part of UTF-8 read in the 8-bit code page, so the message stays UTF-8.
 std::string nameText(const std::filesystem::path &path)
 {
     const std::u8string bytes = path.u8string();
     const std::string name(bytes.begin(), bytes.end());
     if (grevmir::isValidUtf8(name))
         return name;
-    return grevmir::toUtf8(grevmir::fromCodePage(name));
+    return grevmir::toUtf8(grevmir::fromUtf8OrCodePage(name));
 }
 
 std::string quoted(const std::filesystem::path &path)

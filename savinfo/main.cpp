@@ -19,16 +19,14 @@
 
 namespace {
 
-// A path in UTF-8 bytes (Linux hands over the file system's bytes) shown as text; bytes that are
-// not UTF-8 are taken in the 8-bit code page so the output stays UTF-8.
+// A path in UTF-8 bytes (Linux hands over the file system's bytes) shown as the window lists
+// it: each byte that is not part of UTF-8 is taken in the 8-bit code page, so the output stays
+// UTF-8.
 grevmir::Text pathText(const std::filesystem::path &path)
 {
     const std::u8string bytes = path.u8string();
     const std::string_view view(reinterpret_cast<const char *>(bytes.data()), bytes.size());
-    grevmir::Text text;
-    if (grevmir::fromUtf8(view, text))
-        return text;
-    return grevmir::fromCodePage(view);
+    return grevmir::fromUtf8OrCodePage(view);
 }
 
 // A map table the user named explicitly must exist: an empty table would pass every save off

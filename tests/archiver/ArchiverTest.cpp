@@ -389,6 +389,19 @@ TEST_F(ArchiverTest, StoresANameThatIsNotUtf8AsTheProgramShowsIt)
     EXPECT_EQ(contentsOf(m_files.unpack(archive)), expected);
 }
 
+TEST_F(ArchiverTest, NamesASaveOfMixedBytesAsTheWindowListsIt)
+{
+    if (!TestSystem::namesAreBytes())
+        GTEST_SKIP() << "file names here are always Unicode";
+    // UTF-8 and a Windows-1252 byte in one name: each part reads as what it is.
+    const fs::path missing = m_files.folder() / "Runde \xC3\xA4 \xE4.sav";
+    const ProgramOutput result = m_files.pack(m_files.existingArchive(), missing);
+    EXPECT_NE(result.exitCode, 0);
+    EXPECT_NE(result.err.find("\u201E" + utf8(m_files.folder()) + "/Runde \u00E4 \u00E4.sav\u201C"),
+              std::string::npos)
+        << result.err;
+}
+
 struct ForeignEntryCase
 {
     const char *name;

@@ -56,6 +56,29 @@ TEST_F(SavinfoOddFileTest, AFifoIsReportedAndTheOtherSavesStillShown)
     EXPECT_NE(output.out.find("Probespiel"), std::string::npos) << output.out;
 }
 
+// Names as an archive made on Windows leaves them unpacked here, shown as the window lists them.
+TEST_F(SavinfoOddFileTest, ANameThatIsNotUtf8IsShownAsTheWindowListsIt)
+{
+    const struct
+    {
+        std::string bytes;
+        std::string shown;
+    } names[] = {
+        {"M\xFCller.sav", "M\u00FCller.sav"},
+        {"Runde \xC3\xA4 \xE4.sav", "Runde \u00E4 \u00E4.sav"},
+    };
+    for (const auto &name : names) {
+        const fs::path save = m_folder / name.bytes;
+        fs::copy_file(m_save, save);
+        const std::string shown = m_folder.string() + "/" + name.shown;
+        const ProgramOutput text = runProgram(program, {save}, m_folder / "scratch");
+        EXPECT_EQ(text.exitCode, 0);
+        EXPECT_NE(text.out.find("Datei: " + shown + "\n"), std::string::npos) << text.out;
+        const ProgramOutput json = runProgram(program, {"--json", save}, m_folder / "scratch");
+        EXPECT_NE(json.out.find("\"file\": \"" + shown + "\""), std::string::npos) << json.out;
+    }
+}
+
 TEST_F(SavinfoOddFileTest, AMapsFileThatIsNoRegularFileIsAFailure)
 {
     const fs::path fifo = m_folder / "Maps.txt";
