@@ -4,6 +4,7 @@
 #include "ArchiveLock.h"
 #include "EntryTime.h"
 #include "RemoveSave.h"
+#include "ShownName.h"
 #include "Text.h"
 #include "ZipHandles.h"
 
@@ -85,10 +86,11 @@ struct EntryName
 // other bytes; stored as those bytes, it would read differently in every unpacker.
 EntryName entryName(const fs::path &save)
 {
-    const std::u8string name = save.filename().u8string();
+    const fs::path name = save.filename();
+    const std::u8string bytes = name.u8string();
     EntryName entry;
-    entry.bytes.assign(name.begin(), name.end());
-    entry.shown = grevmir::toUtf8(grevmir::fromUtf8OrCodePage(entry.bytes));
+    entry.bytes.assign(bytes.begin(), bytes.end());
+    entry.shown = grevmir::toUtf8(grevmir::shownName(name));
     return entry;
 }
 

@@ -1,4 +1,5 @@
 #include "ArchiverMessage.h"
+#include "ShownName.h"
 #include "SystemErrorText.h"
 
 #include "Text.h"
@@ -7,20 +8,10 @@
 
 namespace {
 
-// A name as the window lists it and the archive's entry holds it: the file system's UTF-8, with
-// each byte that is not part of UTF-8 read in the 8-bit code page, so the message stays UTF-8.
-std::string nameText(const std::filesystem::path &path)
-{
-    const std::u8string bytes = path.u8string();
-    const std::string name(bytes.begin(), bytes.end());
-    if (grevmir::isValidUtf8(name))
-        return name;
-    return grevmir::toUtf8(grevmir::fromUtf8OrCodePage(name));
-}
-
+// The name as the window lists it and the archive's entry holds it.
 std::string quoted(const std::filesystem::path &path)
 {
-    return "\u201E" + nameText(path) + "\u201C";
+    return "\u201E" + grevmir::toUtf8(grevmir::shownName(path)) + "\u201C";
 }
 
 // libzip's own words for what the system did not name, in German where a user may meet them.

@@ -9,6 +9,7 @@
 #include "SaveRecord.h"
 #include "SaveSummary.h"
 #include "SavinfoOptions.h"
+#include "ShownName.h"
 #include "SummaryPrinter.h"
 #include "SystemErrorText.h"
 #include "Utf8Output.h"
@@ -19,16 +20,6 @@
 
 namespace {
 
-// A path in UTF-8 bytes (Linux hands over the file system's bytes) shown as the window lists
-// it: each byte that is not part of UTF-8 is taken in the 8-bit code page, so the output stays
-// UTF-8.
-grevmir::Text pathText(const std::filesystem::path &path)
-{
-    const std::u8string bytes = path.u8string();
-    const std::string_view view(reinterpret_cast<const char *>(bytes.data()), bytes.size());
-    return grevmir::fromUtf8OrCodePage(view);
-}
-
 // A map table the user named explicitly must exist: an empty table would pass every save off
 // as played on an unknown map.
 bool loadExplicitMapTable(const std::filesystem::path &file, grevmir::MapTable &table)
@@ -37,7 +28,7 @@ bool loadExplicitMapTable(const std::filesystem::path &file, grevmir::MapTable &
     const std::error_code error =
         grevmir::readFileUpTo(file, grevmir::MapTable::FileLimit, content);
     if (error) {
-        std::cerr << "grevmir-savinfo: " << grevmir::toUtf8(pathText(file)) << ": "
+        std::cerr << "grevmir-savinfo: " << grevmir::toUtf8(grevmir::shownName(file)) << ": "
                   << grevmir::toUtf8(grevmir::systemErrorText(error)) << '\n';
         return false;
     }
@@ -94,11 +85,12 @@ int main(int argc, char **argv)
     for (const std::filesystem::path &file : options.saveFiles()) {
         grevmir::SaveReadResult result = grevmir::readSaveRecord(file);
         if (result.status == grevmir::SaveReadStatus::Ok) {
-            printer.printSummary(pathText(file),
+            printer.printSummary(grevmir::shownName(file),
                                  grevmir::buildSaveSummary(std::move(result.record), table));
         } else {
-            printer.printFailure(pathText(file),
-                                 grevmir::readFailureText(result, pathText(file.filename())));
+            printer.printFailure(
+                grevmir::shownName(file),
+                grevmir::readFailureText(result, grevmir::shownName(file.filename())));
             allRead = false;
         }
         if (!flushed(std::cout))

@@ -652,7 +652,7 @@ void MainWindow::onDeleteClick()
         return;
     if (!m_deleteAction) {
         m_deleteAction = new DeleteAction(this);
-        connect(m_deleteAction, &DeleteAction::saveRemoved, this, &MainWindow::onSaveRemoved);
+        connect(m_deleteAction, &DeleteAction::saveRemoved, this, &MainWindow::onSaveGone);
         connect(m_deleteAction, &DeleteAction::failed, this, &MainWindow::onDeleteFailed);
     }
     m_deleteAction->run(m_file1->folder(), name, m_file1->selectedFile());
@@ -665,7 +665,7 @@ void MainWindow::onRenameClick()
         return;
     if (!m_renameDialog) {
         m_renameDialog = new RenameDialog(this);
-        connect(m_renameDialog, &RenameDialog::saveRenamed, this, &MainWindow::onSaveRenamed);
+        connect(m_renameDialog, &RenameDialog::saveRenamed, this, &MainWindow::onSaveGone);
         followFileListFolder(m_renameDialog);
     }
     m_renameDialog->openFor(name, m_file1->selectedFile());
@@ -707,13 +707,7 @@ void MainWindow::onDeleteFailed(const std::error_code &error)
     FailureBox::show(this, error);
 }
 
-void MainWindow::onSaveRenamed()
-{
-    m_file1->refresh();
-    clearSummary();
-}
-
-void MainWindow::onSaveRemoved()
+void MainWindow::onSaveGone()
 {
     m_file1->refresh();
     clearSummary();

@@ -93,9 +93,9 @@ private:
     void onDeleteFailed(const std::error_code &error);
     // The dialog acts in the folder File1 shows when OK is pressed.
     void followFileListFolder(FileNameDialog *dialog);
-    // A save renamed or removed by the player: the list shows it, and nothing is selected.
-    void onSaveRenamed();
-    void onSaveRemoved();
+    // The selected save renamed or removed by the player: the list shows it, and nothing is
+    // selected.
+    void onSaveGone();
     void clearSummary();
     void onFolderChanged();
     void watchShownFolder();

@@ -5,6 +5,7 @@
 #include "RatioReporter.h"
 #include "RawFileRead.h"
 #include "SaveFile.h"
+#include "SelectionFiles.h"
 
 #include "MapTable.h"
 #include "SaveBuilder.h"
@@ -28,27 +29,10 @@ namespace {
 fs::path programFolder;
 fs::path savePath;
 
-// A full table of 100 pairs, some names quoted with a comma, and a save whose map is the last
-// pair, so that the lookup walks the whole table.
 bool writeFiles(const TempFolder &folder)
 {
-    std::string maps;
-    for (int i = 1; i <= 100; ++i) {
-        char line[96];
-        if (i % 10 == 0)
-            std::snprintf(line, sizeof line, "KRT%03d,\"Karte %d, am Grauen Fluss\"\r\n", i, i);
-        else
-            std::snprintf(line, sizeof line, "KRT%03d,Karte %d im Nordland\r\n", i, i);
-        maps += line;
-    }
-    SaveBuilder save;
-    save.description = "Kampf um die Nordmark";
-    save.mapId = "KRT100";
-    save.round = 212;
-    save.lastMover = 2;
-    save.players = {"Gerwin Falkenhaupt", "Irmela Dornbach", "Wendelin Kr\xE4henfels",
-                    "Odilie Sturmwacht"};
-    return folder.write("Maps.txt", maps) && folder.write("Partie.sav", save.bytes(2048));
+    return folder.write("Maps.txt", SelectionFiles::fullMapsText()) &&
+           folder.write("Partie.sav", SelectionFiles::lastMapSave().bytes(2048));
 }
 
 // The path the window takes: Maps.txt into a fresh table, then the save, then the summary.

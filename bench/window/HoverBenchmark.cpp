@@ -11,6 +11,7 @@
 #include "SaveFile.h"
 #include "SaveSummary.h"
 #include "SaveToolTip.h"
+#include "SelectionFiles.h"
 #include "TempFolder.h"
 
 #include <QApplication>
@@ -37,23 +38,12 @@ fs::path programFolder;
 fs::path savesFolder;
 MainWindow *window = nullptr;
 
-// A full table of 100 pairs and saves whose map is the last pair, as in the selection benchmark.
+// The files of the selection benchmark.
 bool writeFiles(const TempFolder &program, const TempFolder &saves)
 {
-    std::string maps;
-    for (int i = 1; i <= 100; ++i) {
-        char line[96];
-        std::snprintf(line, sizeof line, "KRT%03d,Karte %d im Nordland\r\n", i, i);
-        maps += line;
-    }
-    SaveBuilder save;
-    save.description = "Kampf um die Nordmark";
-    save.mapId = "KRT100";
-    save.round = 212;
-    save.lastMover = 2;
-    save.players = {"Gerwin Falkenhaupt", "Irmela Dornbach", "Wendelin Kr\xE4henfels",
-                    "Odilie Sturmwacht"};
-    return program.write("Maps.txt", maps) && saves.write(SaveNames[0], save.bytes(2048)) &&
+    const SaveBuilder save = SelectionFiles::lastMapSave();
+    return program.write("Maps.txt", SelectionFiles::fullMapsText()) &&
+           saves.write(SaveNames[0], save.bytes(2048)) &&
            saves.write(SaveNames[1], save.bytes(2048));
 }
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "SaveBuilder.h"
+
+#include <string>
+
+// What a click on a save reads in the benchmarks: a full Maps.txt of 100 pairs (every tenth
+// name quoted with a comma) and a save whose map is the last pair, so that the lookup walks the
+// whole table.
+namespace SelectionFiles {
+
+std::string fullMapsText();
+SaveBuilder lastMapSave();
+
+} // namespace SelectionFiles
