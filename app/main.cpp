@@ -1,4 +1,5 @@
 #include "Art.h"
+#include "MainWindow.h"
 #include "ProgramStart.h"
 #include "QtGermanTexts.h"
 
@@ -17,10 +18,9 @@ int main(int argc, char *argv[])
 
     // The program's own folder, never one named by arguments or the environment.
     ProgramStart program(QCoreApplication::applicationDirPath());
-    // Taken once the window is built, so that the icon was decoded meanwhile; every window shown
-    // from now on has it.
-    QApplication::setWindowIcon(Art::icon());
     QObject::connect(&program, &ProgramStart::ended, &app, &QCoreApplication::quit);
     program.start();
+    // The main window took its icon as it was shown; every window shown from now on has it.
+    QApplication::setWindowIcon(program.window().windowIcon());
     return QApplication::exec();
 }

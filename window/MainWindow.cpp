@@ -173,6 +173,9 @@ MainWindow::MainWindow(const QString &programFolder, const QString &firstFolder,
     connectHandlers();
     // Last: it may still be being decoded.
     m_background = Art::background();
+    // The background covers the window: nothing need be filled beneath it.
+    setAttribute(Qt::WA_OpaquePaintEvent,
+                 QRect(QPoint(), m_background.deviceIndependentSize().toSize()).contains(rect()));
 
     // Only the folder that shows is read: a start folder of thousands of saves is not listed
     // on the way to the stored one. A start folder that cannot be read (removed meanwhile)
@@ -304,13 +307,11 @@ void MainWindow::setUpWindow()
 
 void MainWindow::showEvent(QShowEvent *event)
 {
-    // The program gives every window its icon, once the window is built; a window shown without
-    // that still has one, read once per run. Before the window is mapped, so that no window
-    // manager draws it without.
-    if (QGuiApplication::windowIcon().isNull()) {
-        static const QIcon own = Art::icon();
-        setWindowIcon(own);
-    }
+    // Given to the window itself once its system window is made and before it is mapped, so that
+    // no window manager draws it without; an application icon set before the window is made
+    // would be handed to the system twice, once as it is made and once after.
+    if (!testAttribute(Qt::WA_SetWindowIcon))
+        setWindowIcon(Art::icon());
     QWidget::showEvent(event);
 }
 
@@ -390,7 +391,9 @@ QListWidget *MainWindow::createSummaryList(const QString &objectName, QLabel *la
     Look::styleField(list);
     list->setAccessibleName(Look::shownCaption(label->text()));
     label->setBuddy(list);
-    fitListFont(list);
+    // Empty until a save is shown: its lines' size is fitted then, so that the start makes no
+    // font for it.
+    list->setFont(Look::fittedFont(QString(), list->size(), TextPointSize));
     CutTextToolTip::install(list);
     return list;
 }
@@ -616,6 +619,7 @@ void MainWindow::showSummary(grevmir::SaveRecord record)
     const grevmir::MapTable table = grevmir::loadMapTable(nativePath(m_programFolder));
     const grevmir::SaveSummary summary = grevmir::buildSaveSummary(std::move(record), table);
     clearSummaryFields();
+    fitListFonts();
     for (const grevmir::SummaryField &field : summary.fields()) {
         const SummaryControl &control = summaryControl(field.key);
         const QStringList lines = shownLines(field.value);
@@ -626,6 +630,17 @@ void MainWindow::showSummary(grevmir::SaveRecord record)
             // A long text shows from its start, not its end.
             control.field->setCursorPosition(0);
         }
+    }
+}
+
+void MainWindow::fitListFonts()
+{
+    if (m_listFontsFitted)
+        return;
+    m_listFontsFitted = true;
+    for (const SummaryControl &control : m_summary) {
+        if (control.list)
+            fitListFont(control.list);
     }
 }
 

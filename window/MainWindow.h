@@ -107,6 +107,8 @@ private:
     bool readShownSaveQuietly();
     void onShownSaveSettling();
     void showSummary(grevmir::SaveRecord record);
+    // The lists take their size when they first show lines.
+    void fitListFonts();
     void clearSummaryFields();
     // The selected save as the file system names it; empty name when none is selected.
     std::filesystem::path selectedSavePath() const;
@@ -132,6 +134,7 @@ private:
         QListWidget *list = nullptr;
     };
     std::vector<SummaryControl> m_summary;
+    bool m_listFontsFitted = false;
     const SummaryControl &summaryControl(std::string_view key) const;
     QPushButton *m_cmdZip = nullptr;
     QPushButton *m_cmdDelete = nullptr;

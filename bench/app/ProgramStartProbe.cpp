@@ -21,9 +21,10 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("grevmir-pbm-tool"));
 
     ProgramStart program(args.at(1));
-    QApplication::setWindowIcon(Art::icon());
     QObject::connect(&program, &ProgramStart::ended, &app, &QCoreApplication::quit);
     new FirstPaint(&program.window());
     program.start();
+    // The main window took its icon as it was shown; every window shown from now on has it.
+    QApplication::setWindowIcon(program.window().windowIcon());
     return QApplication::exec();
 }
