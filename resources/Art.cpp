@@ -107,10 +107,15 @@ QPixmap Art::background()
 
 QIcon Art::icon()
 {
-    const Pictures *ahead = readAhead();
-    QIcon icon;
-    for (std::size_t i = 0; i < std::size(IconSides); ++i)
-        icon.addPixmap(
-            QPixmap::fromImage(ahead ? ahead->icon[i] : readPng(iconFile(IconSides[i]))));
-    return icon;
+    // Made once a run, from what startReading decoded when it was called: every window takes
+    // the same.
+    static const QIcon made = [] {
+        const Pictures *ahead = readAhead();
+        QIcon icon;
+        for (std::size_t i = 0; i < std::size(IconSides); ++i)
+            icon.addPixmap(
+                QPixmap::fromImage(ahead ? ahead->icon[i] : readPng(iconFile(IconSides[i]))));
+        return icon;
+    }();
+    return made;
 }

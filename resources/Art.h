@@ -22,5 +22,6 @@ public:
     static QPixmap background();
 
     // The icon in every size drawn, so that small sizes are not scaled down from 256 pixels.
+    // Made once a run.
     static QIcon icon();
 };

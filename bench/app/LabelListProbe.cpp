@@ -3,13 +3,9 @@
 // painted.
 
 #include "FirstPaint.h"
+#include "LabelListWindow.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QLabel>
-#include <QListWidget>
-#include <QVBoxLayout>
-#include <QWidget>
 
 int main(int argc, char *argv[])
 {
@@ -17,12 +13,7 @@ int main(int argc, char *argv[])
     const QStringList args = QCoreApplication::arguments();
     if (args.size() != 2)
         return 2;
-    QWidget window;
-    auto *layout = new QVBoxLayout(&window);
-    layout->addWidget(new QLabel(QStringLiteral("Grevmir Spielstände"), &window));
-    auto *list = new QListWidget(&window);
-    list->addItems(QDir(args.at(1)).entryList({QStringLiteral("*.sav")}, QDir::Files));
-    layout->addWidget(list);
+    LabelListWindow window(args.at(1));
     new FirstPaint(&window);
     window.show();
     return QApplication::exec();

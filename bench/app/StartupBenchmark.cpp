@@ -6,12 +6,13 @@
 // a window of one label and one list showing the same saves' names (the fair floor), and an empty
 // QWidget; the probes are built beside this benchmark.
 // Times inside this process: creating, loading and showing the main window against creating and
-// showing an empty top-level QWidget.
+// showing the label-and-list window of the same saves and an empty top-level QWidget.
 // Memory: this binary is started again to show the program with a folder of 10,000 saves among
 // 20,000 files open, a label and list of the same names, and an empty QWidget; each reports its
 // own peak.
 
 #include "FolderMemory.h"
+#include "LabelListWindow.h"
 #include "MainWindow.h"
 #include "PeakMemory.h"
 #include "ProgramStart.h"
@@ -25,12 +26,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
-#include <QListWidget>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QVBoxLayout>
 #include <QWidget>
 
 #include <algorithm>
@@ -94,6 +92,20 @@ void BM_ProgramStart(benchmark::State &state)
     }
 }
 
+void BM_LabelList(benchmark::State &state)
+{
+    for (auto _ : state) {
+        auto window = std::make_unique<LabelListWindow>(savesFolder(g_startRoot));
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            state.SkipWithError("window not exposed");
+        state.PauseTiming();
+        window.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
 void BM_EmptyWidget(benchmark::State &state)
 {
     for (auto _ : state) {
@@ -109,6 +121,7 @@ void BM_EmptyWidget(benchmark::State &state)
 }
 
 BENCHMARK(BM_ProgramStart)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LabelList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EmptyWidget)->Unit(benchmark::kMillisecond);
 
 QString probePath(const char *fileName)
@@ -222,12 +235,7 @@ int runChild(const QString &mode, const QString &root)
         run->start();
         shown = &run->window();
     } else if (mode == QLatin1String("labellist")) {
-        empty = std::make_unique<QWidget>();
-        auto *layout = new QVBoxLayout(empty.get());
-        layout->addWidget(new QLabel(QStringLiteral("Grevmir Spielstände"), empty.get()));
-        auto *list = new QListWidget(empty.get());
-        list->addItems(QDir(savesFolder(root)).entryList({QStringLiteral("*.sav")}, QDir::Files));
-        layout->addWidget(list);
+        empty = std::make_unique<LabelListWindow>(savesFolder(root));
         empty->show();
         shown = empty.get();
     } else {
@@ -275,6 +283,16 @@ void reportPeakMemory()
         std::printf("  program / empty window: %.2f\n", double(program) / double(empty));
 }
 
+QtMessageHandler g_standardMessages = nullptr;
+
+// The offscreen platform warns of every window laid out by a layout, hundreds of times a run.
+void dropLayoutHintWarnings(QtMsgType type, const QMessageLogContext &context,
+                            const QString &message)
+{
+    if (!message.contains(QLatin1String("does not support propagateSizeHints")))
+        g_standardMessages(type, context, message);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -290,6 +308,7 @@ int main(int argc, char **argv)
     }
 
     QApplication app(argc, argv);
+    g_standardMessages = qInstallMessageHandler(dropLayoutHintWarnings);
     QTemporaryDir startRoot;
     if (!startRoot.isValid() || !makeFolders(startRoot.path(), StartSaveCount)) {
         std::fprintf(stderr, "the benchmark folders could not be made\n");
@@ -301,6 +320,7 @@ int main(int argc, char **argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nInside one process, from creating the window until it is exposed\n");
+    reporter.printRatio("BM_ProgramStart", "BM_LabelList", "the fair floor");
     reporter.printRatio("BM_ProgramStart", "BM_EmptyWidget", "target: within 3x");
     benchmark::Shutdown();
 

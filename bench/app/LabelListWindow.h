@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+// The fair floor for the program's window: one label and one list of the saves in a folder, as
+// plain Qt Widgets show them.
+class LabelListWindow : public QWidget
+{
+public:
+    explicit LabelListWindow(const QString &savesFolder);
+};
