@@ -187,6 +187,8 @@ running() { kill -0 "$program_pid" 2>/dev/null; }
 ended() { ! running; }
 
 key() { xdotool key "$@"; }
+# The window manager has the program's icon for the window.
+has_icon() { xprop -id "$1" _NET_WM_ICON 2>/dev/null | grep -q 'Icon ('; }
 
 # Escape or cancel in a dialog hides it and leaves the program running, the main window active.
 expect_dialog_gone() {
@@ -243,9 +245,12 @@ zip-dialog)
 rename-dialog)
     write_save "Nordmark_Runde12.sav" "Nordmark"
     start_program
+    wait_for "the main window's icon" has_icon "$main_window"
     key Down
     key alt+u
     wait_for "the rename dialog" active_is "Umbenennen"
+    # A dialog made after the main window was shown has the icon too.
+    wait_for "the rename dialog's icon" has_icon "$(active_window)"
     key Escape
     expect_dialog_gone "Umbenennen"
 
