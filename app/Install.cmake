@@ -1,6 +1,6 @@
-# The installed program keeps the layout of the build's program folder: the executables, Maps.txt
-# and the archiver side by side, where the program also writes Path.txt. On Linux that folder is
-# ${prefix}/lib/grevmir-pbm-tool, started by a small command in ${prefix}/bin.
+# The installed program keeps the layout of the build's program folder: the executables, Maps.txt,
+# the archiver and the unpacker side by side, where the program also writes Path.txt. On Linux
+# that folder is ${prefix}/lib/grevmir-pbm-tool, started by a small command in ${prefix}/bin.
 
 if(WIN32)
     set(GREVMIR_INSTALL_PROGRAM_DIR ${CMAKE_INSTALL_BINDIR} CACHE STRING
@@ -10,7 +10,7 @@ else()
         "The program's folder below the install prefix")
 endif()
 
-install(TARGETS grevmir-pbm-tool grevmir-archiver
+install(TARGETS grevmir-pbm-tool grevmir-archiver grevmir-unpack
         RUNTIME DESTINATION ${GREVMIR_INSTALL_PROGRAM_DIR})
 if(TARGET grevmir-savinfo)
     install(TARGETS grevmir-savinfo RUNTIME DESTINATION ${GREVMIR_INSTALL_PROGRAM_DIR})

@@ -22,6 +22,8 @@ public:
             return "not a readable ZIP archive";
         case UnpackError::EntryUnreadable:
             return "entry cannot be read";
+        case UnpackError::UnpackerFailed:
+            return "the unpacker did not report";
         }
         return "unknown unpack error";
     }

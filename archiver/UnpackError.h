@@ -15,6 +15,8 @@ enum class UnpackError {
     NotAnArchive,
     // The entry's data cannot be read: damaged, encrypted or compressed in a way libzip lacks.
     EntryUnreadable,
+    // The program that unpacks archives could not be started, or ended without its report.
+    UnpackerFailed,
 };
 
 const std::error_category &unpackCategory();

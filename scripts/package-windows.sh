@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Windows program and packs what a player needs into one ZIP: a folder holding
-# grevmir-pbm-tool.exe, zip.exe, grevmir-savinfo.exe, Maps.txt, the example saves and a short
-# German LIESMICH.txt. Unpacked anywhere, it runs with nothing installed. The last line printed
+# grevmir-pbm-tool.exe, zip.exe, grevmir-unpack.exe, grevmir-savinfo.exe, Maps.txt, the example
+# saves and a short German LIESMICH.txt. Unpacked anywhere, it runs with nothing installed. The last line printed
 # is the ZIP's path.
 #
 #   bash scripts/package-windows.sh [build folder, default build/windows-package]
@@ -20,7 +20,7 @@ stage="$build/package"
 rm -rf "$stage"
 mkdir -p "$stage/$name/Beispiele"
 
-for program in grevmir-pbm-tool.exe zip.exe grevmir-savinfo.exe; do
+for program in grevmir-pbm-tool.exe zip.exe grevmir-unpack.exe grevmir-savinfo.exe; do
     x86_64-w64-mingw32-strip -o "$stage/$name/$program" "$build/bin/$program"
 done
 cp examples/Maps.txt "$stage/$name/"

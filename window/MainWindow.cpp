@@ -282,7 +282,8 @@ void MainWindow::dropEvent(QDropEvent *event)
 
 void MainWindow::bringInDropped(const QList<QUrl> &urls)
 {
-    const SaveDrop::Result result = SaveDrop::bringIn(urls, nativePath(m_file1->folder()));
+    const SaveDrop::Result result =
+        SaveDrop::bringIn(urls, nativePath(m_file1->folder()), m_programFolder);
     if (!result.added.empty()) {
         m_file1->refresh();
         m_file1->selectFile(result.added.back());

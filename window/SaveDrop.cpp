@@ -1,13 +1,18 @@
 #include "SaveDrop.h"
 
+#include "ArchiverStart.h"
 #include "FailureBox.h"
 #include "FileRead.h"
 #include "FileUrl.h"
+#include "NativePath.h"
 #include "NewFile.h"
 #include "UnpackError.h"
+#include "UnpackReport.h"
 #include "UnpackSaves.h"
 
+#include <QDir>
 #include <QMimeData>
+#include <QProcess>
 
 namespace {
 
@@ -57,6 +62,10 @@ QString archiveFailureText(const QString &archive, const std::error_code &error)
             .arg(grevmir::MaxArchiveEntries);
     if (error == grevmir::UnpackError::NotAnArchive)
         return QStringLiteral("Die Datei %1 ist kein lesbares ZIP-Archiv.").arg(archive);
+    if (error == grevmir::UnpackError::UnpackerFailed)
+        return QStringLiteral("Das Archiv %1 kann nicht ausgepackt werden: Das Programm %2 im "
+                              "Programmordner fehlt oder brach ab.")
+            .arg(archive, QString::fromStdString(ArchiverStart::unpackerName()));
     return QStringLiteral("Das Archiv %1 kann nicht gelesen werden: %2")
         .arg(archive, FailureBox::describe(error));
 }
@@ -87,10 +96,28 @@ void copySave(const QUrl &url, const std::filesystem::path &folder, SaveDrop::Re
         result.added.push_back(source.filename());
 }
 
-void unpackArchive(const QUrl &url, const std::filesystem::path &folder, SaveDrop::Result &result)
+// The window waits for it, as for any unpacking: an archive of a thousand saves takes moments.
+grevmir::UnpackResult unpackWith(const std::filesystem::path &unpacker,
+                                 const std::filesystem::path &archive,
+                                 const std::filesystem::path &folder)
+{
+    QProcess process;
+    ArchiverStart::prepare(process, unpacker, archive, folder);
+    process.start();
+    if (process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit &&
+        process.exitCode() == 0) {
+        if (std::optional<grevmir::UnpackResult> result =
+                grevmir::UnpackReport::read(process.readAllStandardOutput().toStdString()))
+            return *result;
+    }
+    return {make_error_code(grevmir::UnpackError::UnpackerFailed), {}};
+}
+
+void unpackArchive(const QUrl &url, const std::filesystem::path &folder,
+                   const std::filesystem::path &unpacker, SaveDrop::Result &result)
 {
     const QString archive = url.fileName();
-    const grevmir::UnpackResult unpacked = grevmir::unpackSaves(localFileOf(url), folder);
+    const grevmir::UnpackResult unpacked = unpackWith(unpacker, localFileOf(url), folder);
     if (unpacked.error) {
         result.failures.append(archiveFailureText(archive, unpacked.error));
         return;
@@ -119,8 +146,11 @@ bool SaveDrop::takes(const QMimeData *data)
     });
 }
 
-SaveDrop::Result SaveDrop::bringIn(const QList<QUrl> &urls, const std::filesystem::path &folder)
+SaveDrop::Result SaveDrop::bringIn(const QList<QUrl> &urls, const std::filesystem::path &folder,
+                                   const QString &programFolder)
 {
+    const std::filesystem::path unpacker = nativePath(
+        QDir(programFolder).filePath(QString::fromStdString(ArchiverStart::unpackerName())));
     Result result;
     for (const QUrl &url : urls) {
         if (!url.isLocalFile())
@@ -130,7 +160,7 @@ SaveDrop::Result SaveDrop::bringIn(const QList<QUrl> &urls, const std::filesyste
             copySave(url, folder, result);
             break;
         case Kind::Archive:
-            unpackArchive(url, folder, result);
+            unpackArchive(url, folder, unpacker, result);
             break;
         case Kind::Other:
             break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 #include <QStringList>
 #include <QUrl>
 
@@ -10,8 +11,8 @@
 class QMimeData;
 
 // Saves that a mail program or a file manager drops onto the main window: each ".sav" is copied
-// into the open folder, each ".zip" has its saves unpacked there. Nothing is ever replaced, and
-// one file's failure leaves the others.
+// into the open folder, each ".zip" has its saves unpacked there by grevmir-unpack from the
+// program folder. Nothing is ever replaced, and one file's failure leaves the others.
 class SaveDrop
 {
 public:
@@ -26,5 +27,6 @@ public:
         QStringList failures;
     };
     // Other files among urls are passed over.
-    static Result bringIn(const QList<QUrl> &urls, const std::filesystem::path &folder);
+    static Result bringIn(const QList<QUrl> &urls, const std::filesystem::path &folder,
+                          const QString &programFolder);
 };

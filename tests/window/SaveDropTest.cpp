@@ -4,6 +4,8 @@
 #include "BoxAnswer.h"
 #include "WindowHarness.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListView>
 #include <QMimeData>
@@ -50,6 +52,15 @@ bool writeZip(const std::filesystem::path &path, const Entries &entries)
     return zip_close(zip) == 0;
 }
 
+const QString UnpackerPath = QFileInfo(QString::fromUtf8(GREVMIR_UNPACKER_PATH)).absoluteFilePath();
+
+// The unpacker in the program folder, where the window starts it from.
+bool withUnpacker(const WindowHarness &harness)
+{
+    return QFile::copy(UnpackerPath,
+                       QDir(harness.programFolder()).filePath(QFileInfo(UnpackerPath).fileName()));
+}
+
 QUrl urlOf(const TempFolder &folder, const std::string &name)
 {
     return QUrl::fromLocalFile(QtPath::fromStd(folder.filePath(name)));
@@ -85,6 +96,7 @@ private slots:
     void severalSavesAndAnArchiveComeInTheLastSelected();
     void takenNameIsRefusedAndTheOthersStay();
     void archiveEntriesThatAreNoPlainNamesAreRefusedByName();
+    void archiveWithoutTheUnpackerIsRefusedAndTheSavesStillCome();
     void otherFilesAreNotTaken();
 };
 
@@ -125,6 +137,7 @@ void SaveDropTest::severalSavesAndAnArchiveComeInTheLastSelected()
 {
     WindowHarness harness;
     QVERIFY(harness.isReady());
+    QVERIFY(withUnpacker(harness));
     TempFolder mail;
     QVERIFY(mail.write("Eins.sav", saveCalled("Eins").bytes()));
     QVERIFY(writeZip(mail.filePath("Post.zip"), {{"Zwei.sav", saveCalled("Zwei").bytes()},
@@ -169,6 +182,7 @@ void SaveDropTest::archiveEntriesThatAreNoPlainNamesAreRefusedByName()
 {
     WindowHarness harness;
     QVERIFY(harness.isReady());
+    QVERIFY(withUnpacker(harness));
     TempFolder mail;
     const std::string bytes = saveCalled("Gut").bytes();
     QVERIFY(writeZip(mail.filePath("Post.zip"), {{"../Runde.sav", bytes},
@@ -196,6 +210,26 @@ void SaveDropTest::archiveEntriesThatAreNoPlainNamesAreRefusedByName()
     QCOMPARE(harness.window().selectedFileName(), QStringLiteral("Gut.sav"));
     QVERIFY(!mail.exists("Runde.sav"));
     QVERIFY(!harness.saves().exists("Ordner"));
+}
+
+void SaveDropTest::archiveWithoutTheUnpackerIsRefusedAndTheSavesStillCome()
+{
+    WindowHarness harness;
+    QVERIFY(harness.isReady());
+    TempFolder mail;
+    QVERIFY(mail.write("Eins.sav", saveCalled("Eins").bytes()));
+    QVERIFY(writeZip(mail.filePath("Post.zip"), {{"Zwei.sav", saveCalled("Zwei").bytes()}}));
+
+    BoxAnswer answer;
+    QVERIFY(drop(harness.file1(), {urlOf(mail, "Post.zip"), urlOf(mail, "Eins.sav")}));
+
+    QTRY_VERIFY(answer.seen());
+    QCOMPARE(answer.texts(),
+             QStringList{QStringLiteral("Das Archiv Post.zip kann nicht ausgepackt werden: Das "
+                                        "Programm %1 im Programmordner fehlt oder brach ab.")
+                             .arg(QFileInfo(UnpackerPath).fileName())});
+    QCOMPARE(harness.listedFiles(), QStringList{QStringLiteral("Eins.sav")});
+    QCOMPARE(harness.window().selectedFileName(), QStringLiteral("Eins.sav"));
 }
 
 void SaveDropTest::otherFilesAreNotTaken()

@@ -110,6 +110,12 @@ if [[ "$program" == *.exe ]]; then
     [[ -x "${GREVMIR_WINE:-}" && -d "${WINEPREFIX:-}" ]] ||
         fail "a Windows program needs GREVMIR_WINE and a WINEPREFIX (scripts/test-windows.sh)"
 fi
+# Built beside the program; the window unpacks dropped archives with it from its own folder.
+unpacker_name=grevmir-unpack
+if [[ -n "$windows" ]]; then
+    unpacker_name=grevmir-unpack.exe
+fi
+cp "$(dirname "$program")/$unpacker_name" "$work/program/"
 helper=
 if [[ "$case_name" == drag-* ]]; then
     helper="${3:?$case_name needs a program of the test to drag with}"

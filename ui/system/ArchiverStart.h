@@ -6,12 +6,14 @@
 #include <filesystem>
 #include <string>
 
-// What starting the archiver needs of each system: how its arguments reach it unchanged and how
-// its window opens.
+// What starting the program's own helpers needs of each system, the archiver and the unpacker:
+// how their arguments reach them unchanged and how their windows open.
 namespace ArchiverStart {
 
 // The archiver's file name in the program's folder: "zip", on Windows "zip.exe".
 std::string programName();
+// The unpacker's: "grevmir-unpack", on Windows "grevmir-unpack.exe".
+std::string unpackerName();
 
 // Sets up process to run program with the two arguments.
 void prepare(QProcess &process, const std::filesystem::path &program,

@@ -24,6 +24,11 @@ std::string programName()
     return "zip";
 }
 
+std::string unpackerName()
+{
+    return "grevmir-unpack";
+}
+
 void prepare(QProcess &process, const std::filesystem::path &program,
              const std::filesystem::path &archive, const std::filesystem::path &save)
 {

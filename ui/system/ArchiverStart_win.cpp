@@ -9,6 +9,11 @@ std::string programName()
     return "zip.exe";
 }
 
+std::string unpackerName()
+{
+    return "grevmir-unpack.exe";
+}
+
 void prepare(QProcess &process, const std::filesystem::path &program,
              const std::filesystem::path &archive, const std::filesystem::path &save)
 {
