@@ -1,5 +1,4 @@
 #include "Art.h"
-#include "MainWindow.h"
 #include "ProgramStart.h"
 #include "QtGermanTexts.h"
 
@@ -20,7 +19,7 @@ int main(int argc, char *argv[])
     ProgramStart program(QCoreApplication::applicationDirPath());
     QObject::connect(&program, &ProgramStart::ended, &app, &QCoreApplication::quit);
     program.start();
-    // The main window took its icon as it was shown; every window shown from now on has it.
-    QApplication::setWindowIcon(program.window().windowIcon());
+    // The main window takes its icon itself as it is shown; every other window has it too.
+    QApplication::setWindowIcon(Art::icon());
     return QApplication::exec();
 }

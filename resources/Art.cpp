@@ -5,12 +5,15 @@
 #include <QPixmapCache>
 
 #include <future>
+#include <limits>
 #include <optional>
 #include <vector>
 
 namespace {
 
 const int IconSides[] = {16, 24, 32, 48, 64, 128, 256};
+// Window managers draw a window's icon in its title bar and lists, far smaller than this.
+const int FirstIconSide = 128;
 
 QString iconFile(int side)
 {
@@ -81,6 +84,17 @@ const Pictures *readAhead()
     return taken() ? &*taken() : nullptr;
 }
 
+// The icon of the pictures no larger than side.
+QIcon iconUpTo(int side)
+{
+    const Pictures *ahead = readAhead();
+    QIcon icon;
+    for (std::size_t i = 0; i < std::size(IconSides) && IconSides[i] <= side; ++i)
+        icon.addPixmap(
+            QPixmap::fromImage(ahead ? ahead->icon[i] : readPng(iconFile(IconSides[i]))));
+    return icon;
+}
+
 } // namespace
 
 void Art::startReading()
@@ -109,13 +123,12 @@ QIcon Art::icon()
 {
     // Made once a run, from what startReading decoded when it was called: every window takes
     // the same.
-    static const QIcon made = [] {
-        const Pictures *ahead = readAhead();
-        QIcon icon;
-        for (std::size_t i = 0; i < std::size(IconSides); ++i)
-            icon.addPixmap(
-                QPixmap::fromImage(ahead ? ahead->icon[i] : readPng(iconFile(IconSides[i]))));
-        return icon;
-    }();
+    static const QIcon made = iconUpTo(std::numeric_limits<int>::max());
+    return made;
+}
+
+QIcon Art::firstIcon()
+{
+    static const QIcon made = iconUpTo(FirstIconSide);
     return made;
 }

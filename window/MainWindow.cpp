@@ -250,6 +250,10 @@ void MainWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.drawPixmap(QPoint(0, 0), m_background);
+    if (!m_painted) {
+        m_painted = true;
+        QMetaObject::invokeMethod(this, &MainWindow::takeWholeIcon, Qt::QueuedConnection);
+    }
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)
@@ -310,10 +314,16 @@ void MainWindow::showEvent(QShowEvent *event)
 {
     // Given to the window itself once its system window is made and before it is mapped, so that
     // no window manager draws it without; an application icon set before the window is made
-    // would be handed to the system twice, once as it is made and once after.
+    // would be handed to the system twice, once as it is made and once after. The largest
+    // picture follows the first paint.
     if (!testAttribute(Qt::WA_SetWindowIcon))
-        setWindowIcon(Art::icon());
+        setWindowIcon(Art::firstIcon());
     QWidget::showEvent(event);
+}
+
+void MainWindow::takeWholeIcon()
+{
+    setWindowIcon(Art::icon());
 }
 
 void MainWindow::createTitle()

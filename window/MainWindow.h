@@ -70,6 +70,8 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    // Once the window has been painted.
+    void takeWholeIcon();
     void setUpWindow();
     void createTitle();
     void createFileLists(std::future<QList<Volumes::Entry>> &volumes);
@@ -118,6 +120,7 @@ private:
 
     QString m_programFolder;
     QPixmap m_background;
+    bool m_painted = false;
 
     QLabel *m_label1 = nullptr;
     QLabel *m_lblDatei = nullptr;

@@ -24,7 +24,7 @@ int main(int argc, char *argv[])
     QObject::connect(&program, &ProgramStart::ended, &app, &QCoreApplication::quit);
     new FirstPaint(&program.window());
     program.start();
-    // The main window took its icon as it was shown; every window shown from now on has it.
-    QApplication::setWindowIcon(program.window().windowIcon());
+    // The main window takes its icon itself as it is shown; every other window has it too.
+    QApplication::setWindowIcon(Art::icon());
     return QApplication::exec();
 }

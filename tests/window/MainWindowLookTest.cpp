@@ -83,7 +83,10 @@ void MainWindowLookTest::windowFrameAndBackground()
     const QImage picture(QStringLiteral(":/grevmir/background.png"));
     if (picture.isNull())
         QSKIP("The background picture is not built into this program");
-    QVERIFY(!window.windowIcon().isNull());
+    // Every size of the icon once the window has been painted, the largest too.
+    QTRY_VERIFY(window.windowIcon().availableSizes().contains(QSize(256, 256)));
+    for (const int side : {16, 24, 32, 48, 64, 128})
+        QVERIFY(window.windowIcon().availableSizes().contains(QSize(side, side)));
     // A spot that no control covers shows the picture.
     const QImage shown = window.grab().toImage();
     for (const QPoint spot : {QPoint(20, 300), QPoint(620, 20), QPoint(300, 460)})
