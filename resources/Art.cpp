@@ -12,8 +12,8 @@
 namespace {
 
 const int IconSides[] = {16, 24, 32, 48, 64, 128, 256};
-// Window managers draw a window's icon in its title bar and lists, far smaller than this.
-const int FirstIconSide = 128;
+// Title bars and task bars draw a window's icon no larger than this as the window appears.
+const int FirstIconSide = 64;
 
 QString iconFile(int side)
 {

@@ -24,8 +24,8 @@ public:
     // The icon in every size drawn, so that small sizes are not scaled down from 256 pixels.
     // Made once a run.
     static QIcon icon();
-    // The icon up to 128 pixels, which a window takes as it first shows: handing the 256-pixel
-    // picture to the window manager then would cost the start a few milliseconds, and nothing
-    // draws it before the window has been painted.
+    // The icon up to 64 pixels, which a window takes as it first shows: handing the larger
+    // pictures to the window manager then would cost the start a few milliseconds, and nothing
+    // draws them before the window has been painted.
     static QIcon firstIcon();
 };

@@ -315,7 +315,7 @@ void MainWindow::showEvent(QShowEvent *event)
     // Given to the window itself once its system window is made and before it is mapped, so that
     // no window manager draws it without; an application icon set before the window is made
     // would be handed to the system twice, once as it is made and once after. The largest
-    // picture follows the first paint.
+    // pictures follow the first paint.
     if (!testAttribute(Qt::WA_SetWindowIcon))
         setWindowIcon(Art::firstIcon());
     QWidget::showEvent(event);
