@@ -189,7 +189,7 @@ bool timeProbesInRounds(std::vector<Probe> &probes, int rounds)
 
 void reportProcessStart()
 {
-    constexpr int Rounds = 20;
+    constexpr int Rounds = 40;
     std::vector<Probe> probes = {
         {"program", probePath(GREVMIR_PROBE_PROGRAM_START), {programFolder(g_startRoot)}, {}},
         {"label and list", probePath(GREVMIR_PROBE_LABEL_LIST), {savesFolder(g_startRoot)}, {}},
