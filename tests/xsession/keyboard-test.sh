@@ -47,6 +47,10 @@ fail() {
         echo "-- program output:" >&2
         cat "$work/program.log" >&2
     fi
+    if [[ -s "$work/openbox.log" ]]; then
+        echo "-- openbox output:" >&2
+        cat "$work/openbox.log" >&2
+    fi
     exit 1
 }
 
@@ -93,9 +97,24 @@ wait_for "Xvfb" xvfb_ready
 display="$(head -n 1 "$work/display")"
 export DISPLAY=":$display"
 
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+# A window manager that ends before it took the display is started again, twice at most; its
+# output tells why.
+openbox_starts=0
+start_openbox() {
+    openbox_starts=$((openbox_starts + 1))
+    openbox --sm-disable >>"$work/openbox.log" 2>&1 &
+    openbox_pid=$!
+    pids+=("$openbox_pid")
+}
+wm_ready() {
+    if ! kill -0 "$openbox_pid" 2>/dev/null; then
+        ((openbox_starts < 3)) || fail "openbox ended at once: $(cat "$work/openbox.log")"
+        start_openbox
+        return 1
+    fi
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+start_openbox
 wait_for "openbox" wm_ready
 
 # --- the program ----------------------------------------------------------------------------
