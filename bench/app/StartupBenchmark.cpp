@@ -92,10 +92,11 @@ void BM_ProgramStart(benchmark::State &state)
     }
 }
 
-void BM_LabelList(benchmark::State &state)
+// Makes a window with make and shows it, until it is exposed, each iteration a new one.
+template <typename Make> void timeWindowShown(benchmark::State &state, Make make)
 {
     for (auto _ : state) {
-        auto window = std::make_unique<LabelListWindow>(savesFolder(g_startRoot));
+        std::unique_ptr<QWidget> window = make();
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
             state.SkipWithError("window not exposed");
@@ -106,18 +107,15 @@ void BM_LabelList(benchmark::State &state)
     }
 }
 
+void BM_LabelList(benchmark::State &state)
+{
+    timeWindowShown(state,
+                    [] { return std::make_unique<LabelListWindow>(savesFolder(g_startRoot)); });
+}
+
 void BM_EmptyWidget(benchmark::State &state)
 {
-    for (auto _ : state) {
-        auto widget = std::make_unique<QWidget>();
-        widget->show();
-        if (!QTest::qWaitForWindowExposed(widget.get()))
-            state.SkipWithError("window not exposed");
-        state.PauseTiming();
-        widget.reset();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-    }
+    timeWindowShown(state, [] { return std::make_unique<QWidget>(); });
 }
 
 BENCHMARK(BM_ProgramStart)->Unit(benchmark::kMillisecond);
