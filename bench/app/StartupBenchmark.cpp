@@ -41,6 +41,9 @@
 namespace {
 
 const char *const ChildFlag = "--peak-memory-child";
+// Only the whole processes' start-up, on whatever display the environment names: run so on a
+// real X server, with and without a window manager, it is timed as a player meets it.
+const char *const ProcessStartFlag = "--process-start-only";
 
 bool makeFile(const QString &path, qint64 size)
 {
@@ -281,6 +284,17 @@ void reportPeakMemory()
         std::printf("  program / empty window: %.2f\n", double(program) / double(empty));
 }
 
+// Makes the start-up's program and saves folders in root, for every start-up figure.
+bool useStartFolders(const QTemporaryDir &root)
+{
+    if (!root.isValid() || !makeFolders(root.path(), StartSaveCount)) {
+        std::fprintf(stderr, "the benchmark folders could not be made\n");
+        return false;
+    }
+    g_startRoot = root.path();
+    return true;
+}
+
 QtMessageHandler g_standardMessages = nullptr;
 
 // The offscreen platform warns of every window laid out by a layout, hundreds of times a run.
@@ -305,14 +319,21 @@ int main(int argc, char **argv)
         return runChild(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     }
 
+    if (argc == 2 && std::string(argv[1]) == ProcessStartFlag) {
+        // The probes make the windows; this process only starts and times them.
+        QCoreApplication app(argc, argv);
+        const QTemporaryDir startRoot;
+        if (!useStartFolders(startRoot))
+            return 1;
+        reportProcessStart();
+        return 0;
+    }
+
     QApplication app(argc, argv);
     g_standardMessages = qInstallMessageHandler(dropLayoutHintWarnings);
-    QTemporaryDir startRoot;
-    if (!startRoot.isValid() || !makeFolders(startRoot.path(), StartSaveCount)) {
-        std::fprintf(stderr, "the benchmark folders could not be made\n");
+    const QTemporaryDir startRoot;
+    if (!useStartFolders(startRoot))
         return 1;
-    }
-    g_startRoot = startRoot.path();
 
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
