@@ -211,6 +211,10 @@ void reportProcessStart()
         std::printf("  %-15s min %.2f, median %.2f, max %.2f ms\n", probe.label, *low,
                     median(probe.milliseconds), *high);
     }
+    // The target is a player's start-up: on an X display, which run-benchmarks.sh also times.
+    const char *const targetNote = qgetenv("QT_QPA_PLATFORM") == "offscreen"
+                                       ? " (offscreen; the 1.2x target is measured on X)"
+                                       : " (target: within 1.2x)";
     const Probe &program = probes[0];
     for (std::size_t floor = 1; floor < probes.size(); ++floor) {
         // Round by round: both ran at the same moment of the machine.
@@ -221,7 +225,7 @@ void reportProcessStart()
         std::printf("  program / %s: median %.2fx (rounds: min %.2fx, max %.2fx)%s\n",
                     probes[floor].label,
                     median(program.milliseconds) / median(probes[floor].milliseconds), *low, *high,
-                    floor == 1 ? " (target: within 1.2x)" : "");
+                    floor == 1 ? targetNote : "");
     }
 }
 
