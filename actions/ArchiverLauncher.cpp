@@ -5,7 +5,6 @@
 #include "NativePath.h"
 #include "WatchedProcess.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStringDecoder>
@@ -26,7 +25,7 @@ ArchiverLauncher::~ArchiverLauncher()
 
 QString ArchiverLauncher::archiverPath(const QString &programFolder)
 {
-    return QDir(programFolder).filePath(QString::fromStdString(ArchiverStart::programName()));
+    return ArchiverStart::pathIn(programFolder, ArchiverStart::programName());
 }
 
 QString ArchiverLauncher::start(const QString &archivePath, const std::filesystem::path &savePath)

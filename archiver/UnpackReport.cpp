@@ -92,9 +92,8 @@ std::optional<UnpackResult> UnpackReport::read(std::string_view bytes)
         if (!error)
             return std::nullopt;
         UnpackedSave save{std::string(fields[i]), {}, *error};
-        // A save written is named as its entry, as the unpacking named it.
         if (!save.error)
-            save.name = std::filesystem::path(std::u8string(save.entry.begin(), save.entry.end()));
+            save.name = saveNameOf(save.entry);
         result.saves.push_back(std::move(save));
     }
     return result;

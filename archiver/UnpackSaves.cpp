@@ -90,7 +90,7 @@ UnpackedSave unpackEntry(zip_t *zip, zip_uint64_t index, const std::string &entr
         save.error = std::make_error_code(std::errc::file_too_large);
         return save;
     }
-    const std::filesystem::path name(std::u8string(entry.begin(), entry.end()));
+    const std::filesystem::path name = saveNameOf(entry);
     std::string bytes;
     if ((save.error = readEntry(zip, index, stat.size, bytes)))
         return save;

@@ -23,6 +23,12 @@ struct UnpackedSave
     std::error_code error;
 };
 
+// The name a save unpacked from entry takes in the folder: the entry's own UTF-8 name.
+inline std::filesystem::path saveNameOf(const std::string &entry)
+{
+    return std::filesystem::path(std::u8string(entry.begin(), entry.end()));
+}
+
 struct UnpackResult
 {
     // Why the archive was not unpacked at all; then saves is empty.

@@ -10,7 +10,6 @@
 #include "UnpackReport.h"
 #include "UnpackSaves.h"
 
-#include <QDir>
 #include <QMimeData>
 #include <QProcess>
 
@@ -149,8 +148,8 @@ bool SaveDrop::takes(const QMimeData *data)
 SaveDrop::Result SaveDrop::bringIn(const QList<QUrl> &urls, const std::filesystem::path &folder,
                                    const QString &programFolder)
 {
-    const std::filesystem::path unpacker = nativePath(
-        QDir(programFolder).filePath(QString::fromStdString(ArchiverStart::unpackerName())));
+    const std::filesystem::path unpacker =
+        nativePath(ArchiverStart::pathIn(programFolder, ArchiverStart::unpackerName()));
     Result result;
     for (const QUrl &url : urls) {
         if (!url.isLocalFile())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDir>
 #include <QProcess>
 #include <QString>
 
@@ -14,6 +15,12 @@ namespace ArchiverStart {
 std::string programName();
 // The unpacker's: "grevmir-unpack", on Windows "grevmir-unpack.exe".
 std::string unpackerName();
+
+// Where a helper of that file name lies: in the program's folder, beside the program.
+inline QString pathIn(const QString &programFolder, const std::string &fileName)
+{
+    return QDir(programFolder).filePath(QString::fromStdString(fileName));
+}
 
 // Sets up process to run program with the two arguments.
 void prepare(QProcess &process, const std::filesystem::path &program,
