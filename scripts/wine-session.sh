@@ -2,6 +2,8 @@
 # makes a Wine prefix in FOLDER/wineprefix, starts an X server of its own with a window manager
 # for Qt's windows platform, and keeps one Wine server running until the calling script ends.
 
+source "$(dirname "${BASH_SOURCE[0]}")/x-display.sh"
+
 wine_session_start() {
     local wine="$1" folder="$2"
     wine_loader="$wine"
@@ -21,35 +23,17 @@ wine_session_start() {
     # AnsiCodePageTest checks.
     export LC_ALL=C.UTF-8
 
-    # An X server of our own: the windows platform draws through Wine's X11 driver.
-    local display_file
-    display_file="$(mktemp)"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
-    wine_xvfb_pid=$!
-    local tries=0
-    while [[ ! -s "$display_file" ]]; do
-        ((tries++ < 100)) || {
-            echo "Xvfb did not start" >&2
-            return 1
-        }
-        sleep 0.1
-    done
-    DISPLAY=":$(head -1 "$display_file")"
-    export DISPLAY
-    rm -f "$display_file"
-
-    # A window manager, as every Windows desktop has one: without it, Wine waits two seconds
-    # for each window that it hides or closes to be let go.
-    openbox --sm-disable >/dev/null 2>&1 &
-    wine_wm_pid=$!
-    tries=0
-    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-        ((tries++ < 100)) || {
-            echo "openbox did not start" >&2
-            return 1
-        }
-        sleep 0.1
-    done
+    # An X server of our own: the windows platform draws through Wine's X11 driver. A window
+    # manager too, as every Windows desktop has one: without it, Wine waits two seconds for each
+    # window that it hides or closes to be let go.
+    if ! x_display_start "$folder" 1280x1024; then
+        echo "Xvfb did not start: $(cat "$folder/xvfb.log")" >&2
+        return 1
+    fi
+    if ! x_window_manager_start "$folder"; then
+        echo "openbox did not start: $(cat "$folder/openbox.log")" >&2
+        return 1
+    fi
 
     # A server left over from a run that was cut short would make the wait below endless.
     "$wineserver" --kill 2>/dev/null || true
@@ -66,6 +50,5 @@ wine_session_start() {
 
 wine_session_end() {
     "$wineserver" --kill 2>/dev/null || true
-    kill "$wine_wm_pid" 2>/dev/null || true
-    kill "$wine_xvfb_pid" 2>/dev/null || true
+    kill "${x_display_pids[@]}" 2>/dev/null || true
 }

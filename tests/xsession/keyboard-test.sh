@@ -24,12 +24,14 @@ for tool in Xvfb openbox xdotool xprop; do
     fi
 done
 
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/x-display.sh"
+
 work="$(mktemp -d)"
 work="$(cd "$work" && pwd -P)"
 pids=()
 cleanup() {
     local pid
-    for pid in "${pids[@]}"; do
+    for pid in "${pids[@]}" "${x_display_pids[@]}"; do
         kill "$pid" 2>/dev/null || true
     done
     wait 2>/dev/null || true
@@ -84,38 +86,8 @@ mkdir -p "$HOME/.local/share"
 # machine.
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
 
-# Xvfb picks a free display itself and writes its number once it accepts clients, so tests can
-# run side by side.
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-pids+=("$xvfb_pid")
-xvfb_ready() {
-    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    test -s "$work/display"
-}
-wait_for "Xvfb" xvfb_ready
-display="$(head -n 1 "$work/display")"
-export DISPLAY=":$display"
-
-# A window manager that ends before it took the display is started again, twice at most; its
-# output tells why.
-openbox_starts=0
-start_openbox() {
-    openbox_starts=$((openbox_starts + 1))
-    openbox --sm-disable >>"$work/openbox.log" 2>&1 &
-    openbox_pid=$!
-    pids+=("$openbox_pid")
-}
-wm_ready() {
-    if ! kill -0 "$openbox_pid" 2>/dev/null; then
-        ((openbox_starts < 3)) || fail "openbox ended at once: $(cat "$work/openbox.log")"
-        start_openbox
-        return 1
-    fi
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
-}
-start_openbox
-wait_for "openbox" wm_ready
+x_display_start "$work" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+x_window_manager_start "$work" || fail "openbox did not take the display"
 
 # --- the program ----------------------------------------------------------------------------
 
