@@ -10,6 +10,9 @@ x_display_pids=()
 # server resets as its last client leaves, and a client started just then waits behind it.
 x_display_start() {
     local folder="$1" size="${2:-1024x768}"
+    # Emptied here, not only by the redirection below: that happens in the background, and a
+    # number left from an earlier run in the same folder could be read before it.
+    : >"$folder/display"
     Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 "${size}x24" 3>"$folder/display" \
         2>"$folder/xvfb.log" &
     local pid=$!
