@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-FirstPaint::FirstPaint(QWidget *window) : QObject(window)
+FirstPaint::FirstPaint(QWidget *window) : QObject(window), m_window(window)
 {
     window->installEventFilter(this);
 }
@@ -24,7 +24,7 @@ bool FirstPaint::eventFilter(QObject *watched, QEvent *event)
 
 void FirstPaint::report()
 {
-    std::fputs("painted\n", stdout);
+    std::printf("painted %dx%d\n", m_window->width(), m_window->height());
     std::fflush(stdout);
     QCoreApplication::quit();
 }

@@ -1,10 +1,11 @@
 // Start-up time and peak memory of the program against plain Qt Widgets windows.
 //
 // Times, as a player feels them: a whole process, from its start until its window is first
-// painted, in alternating rounds (program, label and list, empty window, then again), so that a
-// machine busy with other work slows all three alike: the program's start-up with a stored folder,
-// a window of one label and one list showing the same saves' names (the fair floor), and an empty
-// QWidget; the probes are built beside this benchmark.
+// painted, in alternating rounds (each probe once, then again in turned order), so that a machine
+// busy with other work slows all of them alike: the program's start-up with a stored folder, a
+// window of one label and one list showing the same saves' names (the fair floor), that window
+// again at the size of the program's, and an empty QWidget; the probes are built beside this
+// benchmark.
 // Times inside this process: creating, loading and showing the main window against creating and
 // showing the label-and-list window of the same saves and an empty top-level QWidget.
 // Memory: this binary is started again to show the program with a folder of 10,000 saves among
@@ -131,8 +132,9 @@ QString probePath(const char *fileName)
 }
 
 // Seconds from starting the probe until it reports its window painted; failure tells why there
-// is no time.
-double probeSeconds(const QString &probe, const QStringList &arguments, QString &failure)
+// is no time, size what the probe reported of its window ("640x480").
+double probeSeconds(const QString &probe, const QStringList &arguments, QString &failure,
+                    QString *size = nullptr)
 {
     constexpr int WaitMs = 60000;
     QProcess child;
@@ -142,7 +144,10 @@ double probeSeconds(const QString &probe, const QStringList &arguments, QString 
     while (!child.canReadLine() && child.waitForReadyRead(WaitMs)) {
     }
     const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-    const bool painted = child.readLine().trimmed() == "painted";
+    const QList<QByteArray> report = child.readLine().trimmed().split(' ');
+    const bool painted = report.size() == 2 && report.at(0) == "painted";
+    if (painted && size)
+        *size = QString::fromLatin1(report.at(1));
     child.waitForFinished(WaitMs);
     if (!painted || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
         failure = QStringLiteral("%1: %2 %3")
@@ -156,7 +161,7 @@ double probeSeconds(const QString &probe, const QStringList &arguments, QString 
 
 struct Probe
 {
-    const char *label;
+    std::string label;
     QString path;
     QStringList arguments;
     std::vector<double> milliseconds;
@@ -179,7 +184,7 @@ bool timeProbesInRounds(std::vector<Probe> &probes, int rounds)
             QString failure;
             const double seconds = probeSeconds(probe.path, probe.arguments, failure);
             if (!failure.isEmpty()) {
-                std::printf("%s: no time: %s\n", probe.label, qPrintable(failure));
+                std::printf("%s: no time: %s\n", probe.label.c_str(), qPrintable(failure));
                 return false;
             }
             probe.milliseconds.push_back(seconds * 1000.0);
@@ -196,9 +201,21 @@ void reportProcessStart()
         {"label and list", probePath(GREVMIR_PROBE_LABEL_LIST), {savesFolder(g_startRoot)}, {}},
         {"empty window", probePath(GREVMIR_PROBE_EMPTY_WIDGET), {}, {}}};
     // The first start reads the libraries from disk; a player's usual start finds them cached.
+    QString windowSize;
     for (Probe &probe : probes) {
         QString failure;
-        probeSeconds(probe.path, probe.arguments, failure);
+        probeSeconds(probe.path, probe.arguments, failure,
+                     probe.label == "program" ? &windowSize : nullptr);
+    }
+    // The floor's window takes a quarter of the program's area; painted as large, it tells how
+    // much of the gap is the window's size alone.
+    if (!windowSize.isEmpty()) {
+        Probe sameSize = probes[1];
+        sameSize.label = "label and list at the program's size, " + windowSize.toStdString();
+        sameSize.arguments.append(windowSize);
+        QString failure;
+        probeSeconds(sameSize.path, sameSize.arguments, failure);
+        probes.insert(probes.begin() + 2, sameSize);
     }
     std::printf("\nWhole process, from its start until its window is first painted (%d alternating "
                 "rounds, %d saves stored)\n",
@@ -208,7 +225,7 @@ void reportProcessStart()
     for (const Probe &probe : probes) {
         const auto [low, high] =
             std::minmax_element(probe.milliseconds.begin(), probe.milliseconds.end());
-        std::printf("  %-15s min %.2f, median %.2f, max %.2f ms\n", probe.label, *low,
+        std::printf("  %s: min %.2f, median %.2f, max %.2f ms\n", probe.label.c_str(), *low,
                     median(probe.milliseconds), *high);
     }
     // The target is a player's start-up: on an X display, which run-benchmarks.sh also times.
@@ -223,7 +240,7 @@ void reportProcessStart()
             ratios.push_back(program.milliseconds[i] / probes[floor].milliseconds[i]);
         const auto [low, high] = std::minmax_element(ratios.begin(), ratios.end());
         std::printf("  program / %s: median %.2fx (rounds: min %.2fx, max %.2fx)%s\n",
-                    probes[floor].label,
+                    probes[floor].label.c_str(),
                     median(program.milliseconds) / median(probes[floor].milliseconds), *low, *high,
                     floor == 1 ? targetNote : "");
     }
