@@ -95,6 +95,16 @@ void loadMapTableOnly(benchmark::State &state)
     }
 }
 
+// Splitting Maps.txt, without reading it: the part of loading it that is the program's own work.
+void parseMapsOnly(benchmark::State &state)
+{
+    const std::string maps = SelectionFiles::fullMapsText();
+    for (auto _ : state) {
+        grevmir::MapTable table = grevmir::parseMapTable(maps);
+        benchmark::DoNotOptimize(table);
+    }
+}
+
 void readSaveOnly(benchmark::State &state)
 {
     for (auto _ : state) {
@@ -168,6 +178,7 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("floor: Maps.txt", mapsFloor)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("floor: save", saveFloor)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("load Maps.txt", loadMapTableOnly)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("split Maps.txt", parseMapsOnly)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("read save", readSaveOnly)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("build summary", buildSummaryOnly)->Unit(benchmark::kMicrosecond);
 
