@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Windows program and packs what a player needs into one ZIP: a folder holding
 # grevmir-pbm-tool.exe, zip.exe, grevmir-unpack.exe, grevmir-savinfo.exe, Maps.txt, the example
-# saves and a short German LIESMICH.txt. Unpacked anywhere, it runs with nothing installed. The last line printed
-# is the ZIP's path.
+# saves and a short German LIESMICH.txt. Unpacked anywhere, it runs with nothing installed. The
+# last line printed is the ZIP's path.
 #
 #   bash scripts/package-windows.sh [build folder, default build/windows-package]
 set -euo pipefail

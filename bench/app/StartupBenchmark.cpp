@@ -205,7 +205,7 @@ void reportProcessStart()
     for (Probe &probe : probes) {
         QString failure;
         probeSeconds(probe.path, probe.arguments, failure,
-                     probe.label == "program" ? &windowSize : nullptr);
+                     &probe == &probes.front() ? &windowSize : nullptr);
     }
     // The floor's window takes a quarter of the program's area; painted as large, it tells how
     // much of the gap is the window's size alone.
