@@ -24,6 +24,18 @@ public:
             return "entry cannot be read";
         case UnpackError::UnpackerFailed:
             return "the unpacker did not report";
+        case UnpackError::ReservedName:
+            return "entry name is reserved on Windows";
+        case UnpackError::ForbiddenCharacter:
+            return "entry name holds a character Windows forbids";
+        case UnpackError::TrailingDotOrBlank:
+            return "entry name ends in a dot or a blank";
+        case UnpackError::SharedData:
+            return "entry shares its data with another entry";
+        case UnpackError::ArchiveTooLarge:
+            return "archive writes more bytes than allowed";
+        case UnpackError::Cancelled:
+            return "unpacking was cancelled";
         }
         return "unknown unpack error";
     }
@@ -35,6 +47,23 @@ const std::error_category &unpackCategory()
 {
     static const UnpackCategory category;
     return category;
+}
+
+std::error_code unpackErrorOf(NameProblem problem)
+{
+    switch (problem) {
+    case NameProblem::None:
+        return {};
+    case NameProblem::NotPlain:
+        return UnpackError::UnsafeName;
+    case NameProblem::Reserved:
+        return UnpackError::ReservedName;
+    case NameProblem::ForbiddenCharacter:
+        return UnpackError::ForbiddenCharacter;
+    case NameProblem::TrailingDotOrBlank:
+        return UnpackError::TrailingDotOrBlank;
+    }
+    return UnpackError::UnsafeName;
 }
 
 std::error_code make_error_code(UnpackError error)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ForeignName.h"
+
 #include <system_error>
 
 namespace grevmir {
@@ -17,9 +19,24 @@ enum class UnpackError {
     EntryUnreadable,
     // The program that unpacks archives could not be started, or ended without its report.
     UnpackerFailed,
+    // The entry's name is a device name of Windows ("CON.sav", "COM1 .sav").
+    ReservedName,
+    // The entry's name holds a character that Windows does not allow in a file name.
+    ForbiddenCharacter,
+    // The entry's name ends in a dot or a blank, which Windows drops.
+    TrailingDotOrBlank,
+    // The entry's data overlaps another entry's: a crafted archive that unpacks one stored
+    // stream many times over.
+    SharedData,
+    // Writing the entry would take the archive past the bytes one archive may write in all.
+    ArchiveTooLarge,
+    // The player cancelled the unpacking before this entry was written.
+    Cancelled,
 };
 
 const std::error_category &unpackCategory();
+// The error for a name that foreignNameProblem refuses; none for NameProblem::None.
+std::error_code unpackErrorOf(NameProblem problem);
 std::error_code make_error_code(UnpackError error);
 
 } // namespace grevmir
