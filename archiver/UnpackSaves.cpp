@@ -102,13 +102,6 @@ UnpackedSave unpackEntry(zip_t *zip, zip_uint64_t index, const std::string &entr
 
 } // namespace
 
-bool isSaveName(const std::string &name)
-{
-    constexpr std::string_view Extension = ".sav";
-    return name.size() >= Extension.size() &&
-           lower(std::string_view(name).substr(name.size() - Extension.size())) == Extension;
-}
-
 UnpackResult unpackSaves(const std::filesystem::path &archive, const std::filesystem::path &folder)
 {
     UnpackResult result;

@@ -43,7 +43,4 @@ struct UnpackResult
 // others.
 UnpackResult unpackSaves(const std::filesystem::path &archive, const std::filesystem::path &folder);
 
-// Whether name, a file name as an archive or a drop gives it, ends in ".sav" in any case.
-bool isSaveName(const std::string &name);
-
 } // namespace grevmir
