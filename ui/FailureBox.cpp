@@ -54,6 +54,11 @@ void FailureBox::show(QWidget *parent, const QString &text)
     runOver(parent, box);
 }
 
+void FailureBox::showReport(QWidget *parent, const QStringList &lines)
+{
+    show(parent, lines.join(QLatin1Char('\n')));
+}
+
 void FailureBox::show(QWidget *parent, const std::error_code &error)
 {
     show(parent, describe(error));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <system_error>
 
@@ -13,6 +14,8 @@ class FailureBox
 public:
     // The failure box: the platform's text, one "OK" button, no icon, titled "Grevmir PBM Tool".
     static void show(QWidget *parent, const QString &text);
+    // The failure box for a report of several lines, one for each file that failed.
+    static void showReport(QWidget *parent, const QStringList &lines);
     // The failure box for a system error.
     static void show(QWidget *parent, const std::error_code &error);
     // The platform's own description of a system error, as the failure box shows it.

@@ -293,7 +293,7 @@ void MainWindow::bringInDropped(const QList<QUrl> &urls)
         m_file1->selectFile(result.added.back());
     }
     if (!result.failures.isEmpty())
-        FailureBox::show(this, result.failures.join(QLatin1Char('\n')));
+        FailureBox::showReport(this, result.failures);
 }
 
 void MainWindow::setUpWindow()
