@@ -14,6 +14,22 @@ namespace {
 
 const char *const ProgramTitle = "Grevmir PBM Tool";
 
+// Names, descriptions and the system's messages are plain text: a box that guessed would take
+// "<img src=...>" in a file name for a picture to load.
+void setPlainText(QMessageBox &box, const QString &text)
+{
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+}
+
+void makeFailureBox(QMessageBox &box)
+{
+    box.setObjectName(QStringLiteral("failureBox"));
+    QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+}
+
 // Window managers draw the title in a face of their own, often bold, between the window's icon
 // and its buttons; Qt leaves room for it in its own title bar font only, so they cut it. The box
 // fixes its own size from its layout, so the room goes into the layout.
@@ -45,12 +61,10 @@ void runOver(QWidget *parent, QMessageBox &box)
 
 void FailureBox::show(QWidget *parent, const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(ProgramTitle), text,
+    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(ProgramTitle), QString(),
                     QMessageBox::NoButton, parent);
-    box.setObjectName(QStringLiteral("failureBox"));
-    QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    box.setDefaultButton(ok);
-    box.setEscapeButton(ok);
+    makeFailureBox(box);
+    setPlainText(box, text);
     runOver(parent, box);
 }
 
@@ -71,8 +85,9 @@ QString FailureBox::describe(const std::error_code &error)
 
 bool FailureBox::ask(QWidget *parent, const QString &title, const QString &text)
 {
-    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::Question, title, QString(), QMessageBox::NoButton, parent);
     box.setObjectName(QStringLiteral("questionBox"));
+    setPlainText(box, text);
     QPushButton *yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
     QPushButton *no = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
     box.setDefaultButton(no);

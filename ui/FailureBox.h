@@ -8,7 +8,7 @@
 class QWidget;
 
 // The program's message boxes, in German whatever the locale, each wide enough for a window
-// manager to show its title whole.
+// manager to show its title whole. Their texts show as plain text, never as markup.
 class FailureBox
 {
 public:

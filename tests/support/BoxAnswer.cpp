@@ -61,6 +61,7 @@ void BoxAnswer::poll()
     seen.objectName = box->objectName();
     seen.title = box->windowTitle();
     seen.text = box->text();
+    seen.textFormat = box->textFormat();
     for (QAbstractButton *button : box->buttons())
         seen.buttons << button->text();
     if (QPushButton *button = box->defaultButton())

@@ -14,6 +14,7 @@ struct SeenBox
     QString objectName;
     QString title;
     QString text;
+    Qt::TextFormat textFormat = Qt::AutoText;
     QStringList buttons;
     QString defaultButton;
     bool hasIcon = false;
