@@ -59,7 +59,8 @@ QStringList reportLinesShown(const QMessageBox &box, QWidget *parent, const QStr
     const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
     const auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
     const QFontMetrics metrics = label ? label->fontMetrics() : box.fontMetrics();
-    // The box wraps its text at half the screen's width, at most 500 pixels, inside its margins.
+    // Qt's message box wraps its text at half the screen's width, at most 500 pixels, inside its
+    // margins.
     const int width = std::max(std::min(room.width() / 2, 500) - 4 * metrics.height(), 100);
     const int budget = room.height() / 2 - metrics.lineSpacing();
     int used = 0;
