@@ -8,14 +8,18 @@
 class QWidget;
 
 // The program's message boxes, in German whatever the locale, each wide enough for a window
-// manager to show its title whole.
+// manager to show its title whole. Their texts show as plain text, never as markup.
 class FailureBox
 {
 public:
     // The failure box: the platform's text, one "OK" button, no icon, titled "Grevmir PBM Tool".
     static void show(QWidget *parent, const QString &text);
-    // The failure box for a report of several lines, one for each file that failed.
+    // The failure box for a report of several lines, one for each file that failed: its first
+    // lines, as many as the screen holds and at most ten, a long name in them cut in its middle,
+    // then how many more there are (moreLinesText); the box's details hold every line whole.
     static void showReport(QWidget *parent, const QStringList &lines);
+    // "… und 1.000 weitere"
+    static QString moreLinesText(qsizetype count);
     // The failure box for a system error.
     static void show(QWidget *parent, const std::error_code &error);
     // The platform's own description of a system error, as the failure box shows it.

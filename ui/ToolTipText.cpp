@@ -1,12 +1,15 @@
 #include "ToolTipText.h"
 
-#include <QTextDocument>
-
 namespace ToolTipText {
 
 QString plain(const QString &text)
 {
-    return Qt::convertFromPlainText(text, Qt::WhiteSpaceNoWrap);
+    if (text.isEmpty())
+        return {};
+    // Rich text whatever the text looks like, so the tooltip never guesses; escaped, so no tag
+    // in it is markup and no image in it is loaded.
+    return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() +
+           QStringLiteral("</p>");
 }
 
 } // namespace ToolTipText

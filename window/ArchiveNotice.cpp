@@ -2,6 +2,7 @@
 
 #include "Look.h"
 #include "NativePath.h"
+#include "ToolTipText.h"
 #include "ZipEntries.h"
 
 #include <QFileInfo>
@@ -78,7 +79,7 @@ void ArchiveNotice::announce(const QString &archivePath)
         shown = textFor(metrics.elidedText(name, Qt::ElideMiddle, std::max(room, 0)), saves);
     }
     setText(shown);
-    setToolTip(shown == whole ? QString() : whole);
+    setToolTip(shown == whole ? QString() : ToolTipText::plain(whole));
     setAccessibleName(whole);
     show();
     m_timer->start();

@@ -5,6 +5,7 @@
 #include "BoxAnswer.h"
 #include "SaveBuilder.h"
 #include "TestArchiver.h"
+#include "ToolTipProbe.h"
 #include "WindowHarness.h"
 #include "ZipDialog.h"
 
@@ -191,8 +192,8 @@ void ArchiveNoticeTest::longNameLosesItsMiddle()
         QStringLiteral("Frostgrat gegen die Nordmark und das Haidemoor, Runden 200 bis 217.zip");
     zip(QStringLiteral("Runde 3.sav"), archive);
     const QString whole = ArchiveNotice::textFor(archive, 1);
-    QTRY_COMPARE_WITH_TIMEOUT(notice() ? notice()->toolTip() : QString(), whole,
-                              TestArchiver::Timeout);
+    QTRY_COMPARE_WITH_TIMEOUT(notice() ? ToolTipProbe::shown(notice()->toolTip()) : QString(),
+                              whole, TestArchiver::Timeout);
     QVERIFY(notice()->isVisible());
     const QString shown = notice()->text();
     QVERIFY(shown.contains(QChar(0x2026)));

@@ -1,5 +1,7 @@
 // Qt's own texts in German, from the translation built into the program, whatever the locale.
 #include "QtGermanTexts.h"
+#include "BoxAnswer.h"
+#include "FailureBox.h"
 #include "WindowHarness.h"
 
 #include <QApplication>
@@ -35,6 +37,7 @@ private slots:
     void textFieldMenuIsGerman();
     void summaryFieldMenuIsGerman();
     void standardButtonsAreGerman();
+    void reportDetailsButtonIsGerman();
 };
 
 void QtGermanTextsTest::initTestCase()
@@ -80,6 +83,19 @@ void QtGermanTextsTest::standardButtonsAreGerman()
              QStringLiteral("Abbrechen"));
     QCOMPARE(box.button(QDialogButtonBox::Close)->text().remove(QLatin1Char('&')),
              QString::fromUtf8("Schließen"));
+}
+
+void QtGermanTextsTest::reportDetailsButtonIsGerman()
+{
+    // A report longer than the box shows keeps its lines in the details.
+    QStringList lines;
+    for (int i = 1; i <= 20; ++i)
+        lines << QStringLiteral("Die Datei Runde %1.sav gibt es in diesem Ordner schon.").arg(i);
+    BoxAnswer answer;
+    FailureBox::showReport(nullptr, lines);
+    QCOMPARE(answer.boxes().size(), 1);
+    QCOMPARE(answer.first().detailsButton, QStringLiteral("Details einblenden..."));
+    QCOMPARE(answer.first().buttons, QStringList{QStringLiteral("OK")});
 }
 
 QTEST_MAIN(QtGermanTextsTest)

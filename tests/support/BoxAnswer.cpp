@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 int titleBarNeeds(const QString &title)
@@ -61,12 +62,29 @@ void BoxAnswer::poll()
     seen.objectName = box->objectName();
     seen.title = box->windowTitle();
     seen.text = box->text();
+    seen.textFormat = box->textFormat();
+    seen.detailedText = box->detailedText();
     for (QAbstractButton *button : box->buttons())
         seen.buttons << button->text();
     if (QPushButton *button = box->defaultButton())
         seen.defaultButton = button->text();
     seen.hasIcon = box->icon() != QMessageBox::NoIcon;
     seen.width = box->width();
+    seen.size = box->size();
+    seen.sizeWithDetails = box->size();
+    if (QScreen *screen = box->screen())
+        seen.screenRoom = screen->availableGeometry();
+    if (!seen.detailedText.isEmpty()) {
+        for (QAbstractButton *button : box->buttons()) {
+            if (box->buttonRole(button) != QMessageBox::ActionRole)
+                continue;
+            seen.buttons.removeOne(button->text());
+            seen.detailsButton = button->text();
+            button->click();
+            QCoreApplication::sendPostedEvents(box, QEvent::LayoutRequest);
+            seen.sizeWithDetails = box->size();
+        }
+    }
 
     // More boxes than keys: close them, the test sees it in closedByKey.
     QPointer<QMessageBox> guard(box);

@@ -2,6 +2,8 @@
 
 #include <QList>
 #include <QObject>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -14,10 +16,19 @@ struct SeenBox
     QString objectName;
     QString title;
     QString text;
+    Qt::TextFormat textFormat = Qt::AutoText;
+    QString detailedText;
+    // Without the button that shows the details.
     QStringList buttons;
+    QString detailsButton;
     QString defaultButton;
     bool hasIcon = false;
     int width = 0;
+    QSize size;
+    // With its details shown, where it has any (their button pressed); else as size.
+    QSize sizeWithDetails;
+    // The available part of the box's screen.
+    QRect screenRoom;
     // False when the key did not close the box (it was closed by force so the test goes on).
     bool closedByKey = false;
 };

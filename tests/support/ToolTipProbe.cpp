@@ -7,6 +7,17 @@
 #include <QToolTip>
 #include <QWidget>
 
+namespace {
+
+// A picture that a tooltip names is not loaded: a path in a file name may be a FIFO.
+class NoResources : public QTextDocument
+{
+protected:
+    QVariant loadResource(int, const QUrl &) override { return {}; }
+};
+
+} // namespace
+
 bool ToolTipProbe::hide()
 {
     QToolTip::hideText();
@@ -19,12 +30,16 @@ QString ToolTipProbe::open(QWidget *widget, const QPoint &point)
     QCoreApplication::sendEvent(widget, &event);
     if (!QToolTip::isVisible())
         return {};
-    const QString text = QToolTip::text();
-    if (!Qt::mightBeRichText(text))
-        return text;
+    return shown(QToolTip::text());
+}
+
+QString ToolTipProbe::shown(const QString &toolTip)
+{
+    if (!Qt::mightBeRichText(toolTip))
+        return toolTip;
     // What the player reads: the markup that keeps it plain is not part of it.
-    QTextDocument document;
-    document.setHtml(text);
+    NoResources document;
+    document.setHtml(toolTip);
     return document.toPlainText();
 }
 

@@ -17,4 +17,7 @@ public:
     static QString open(QWidget *widget, const QPoint &point);
     // hide() and open() together; empty also when an earlier tooltip does not go.
     static QString at(QWidget *widget, const QPoint &point);
+    // A tooltip's text as the tooltip shows it, read as plain text: as rich text where Qt takes
+    // it for rich text, without loading any picture it names.
+    static QString shown(const QString &toolTip);
 };
