@@ -1,7 +1,7 @@
 #include "NativePath.h"
 
 #include "PathText.h"
-#include "ShownName.h"
+#include "Text.h"
 
 #include <QDir>
 
@@ -17,6 +17,12 @@ QString qtPath(const std::filesystem::path &path)
 
 QString shownPath(const QString &path)
 {
-    return QDir::toNativeSeparators(
-        QString::fromStdU32String(grevmir::shownName(nativePath(path))));
+    // What pathText keeps in lone surrogates are the bytes that are not part of UTF-8, each of
+    // which shows as its Windows-1252 letter, as ShownName shows them.
+    QString shown = QDir::toNativeSeparators(path);
+    for (QChar &c : shown) {
+        if (c.unicode() >= 0xDC80 && c.unicode() <= 0xDCFF)
+            c = QChar(static_cast<char16_t>(grevmir::windows1252()[c.unicode() - 0xDC00]));
+    }
+    return shown;
 }
