@@ -125,10 +125,10 @@ TEST(ByteNameTest, PathTextKeepsTheBytes)
         std::u16string text;
     };
     const Case cases[] = {
-        {"/tmp/Alte Runden", u"/tmp/Alte Runden"},
-        {"/tmp/M\xC3\xBCller/W\xC3\xBCrfel \xF0\x9F\x8E\xB2",
-         u"/tmp/M\u00FCller/W\u00FCrfel \U0001F3B2"},
-        {"/tmp/M\xFCller", u"/tmp/M\xDCFCller"},
+        {"/home/anna/Alte Runden", u"/home/anna/Alte Runden"},
+        {"/home/anna/M\xC3\xBCller/W\xC3\xBCrfel \xF0\x9F\x8E\xB2",
+         u"/home/anna/M\u00FCller/W\u00FCrfel \U0001F3B2"},
+        {"/home/anna/M\xFCller", u"/home/anna/M\xDCFCller"},
         {"Gr\xC3\xBC\xDF \xFC", u"Gr\u00FC\xDCDF \xDCFC"},
         // What UTF-8 must not hold: a surrogate, an overlong "/", a cut sequence, past U+10FFFF.
         {"\xED\xB3\xBC", u"\xDCED\xDCB3\xDCBC"},
