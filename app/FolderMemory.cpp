@@ -2,9 +2,10 @@
 
 #include "FileRead.h"
 #include "FileReplace.h"
+#include "NativePath.h"
+#include "PathText.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <filesystem>
 #include <string>
@@ -38,13 +39,12 @@ QString FolderMemory::read() const
     // No folder name holds a NUL; what stands before it names some other folder.
     if (line.contains('\0'))
         return {};
-    return QDir::fromNativeSeparators(QFile::decodeName(line));
+    return qtPath(grevmir::pathOfBytes(std::string_view(line.constData(), line.size())));
 }
 
 std::error_code FolderMemory::write(const QString &folder) const
 {
     // Native separators: on Windows the file shows the folder as the user writes it.
-    const QByteArray bytes = QFile::encodeName(QDir::toNativeSeparators(folder)) + "\r\n";
-    return grevmir::replaceFile(std::filesystem::path(m_filePath.toStdU16String()),
-                                std::string_view(bytes.constData(), bytes.size()));
+    const std::string bytes = grevmir::pathBytes(nativePath(folder)) + "\r\n";
+    return grevmir::replaceFile(std::filesystem::path(m_filePath.toStdU16String()), bytes);
 }

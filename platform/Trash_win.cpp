@@ -1,6 +1,7 @@
 #include "Trash.h"
 
 #include "LastError.h"
+#include "WineTrash.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -9,6 +10,7 @@
 
 #include <shellapi.h>
 
+#include <chrono>
 #include <string>
 
 namespace grevmir {
@@ -71,9 +73,21 @@ TrashResult moveToTrash(const std::filesystem::path &path, std::error_code &erro
     // shell would delete it for good without a word; it asks the player first instead.
     operation.fFlags =
         FOF_ALLOWUNDO | FOF_NOCONFIRMATION | FOF_SILENT | FOF_NOERRORUI | FOF_WANTNUKEWARNING;
+    const auto started = std::chrono::system_clock::now();
     const int result = SHFileOperationW(&operation);
-    if (result == 0 && !operation.fAnyOperationsAborted)
-        return TrashResult::Trashed;
+    if (result == 0 && !operation.fAnyOperationsAborted) {
+        // The shell's word is not enough: Wine's copies a save on another file system into the
+        // trash, fails to remove it and reports success all the same.
+        if (GetFileAttributesW(from.c_str()) == INVALID_FILE_ATTRIBUTES &&
+            (GetLastError() == ERROR_FILE_NOT_FOUND || GetLastError() == ERROR_PATH_NOT_FOUND))
+            return TrashResult::Trashed;
+        // The shell does not say why; what keeps a file in its place is in all likelihood its
+        // folder's permissions, which the system words as access denied.
+        removeWineTrashCopy(std::filesystem::path(from.c_str()), started,
+                            std::chrono::system_clock::now());
+        error = std::error_code(ERROR_ACCESS_DENIED, std::system_category());
+        return TrashResult::Failed;
+    }
     if (result == 0) {
         error = std::error_code(ERROR_CANCELLED, std::system_category());
         return TrashResult::Failed;

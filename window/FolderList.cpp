@@ -1,7 +1,9 @@
 #include "FolderList.h"
 
+#include "CurrentFolder.h"
 #include "CutTextToolTip.h"
 #include "FolderIcon.h"
+#include "NativePath.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -48,7 +50,14 @@ protected:
 QString shownName(const QString &path)
 {
     const QString name = QFileInfo(path).fileName();
-    return name.isEmpty() ? QDir::toNativeSeparators(path) : name;
+    return shownPath(name.isEmpty() ? path : name);
+}
+
+// Asked of the platform: Qt names a path in UTF-8, which loses a name that is not.
+bool isFolder(const QString &path)
+{
+    std::error_code error;
+    return std::filesystem::is_directory(nativePath(path), error);
 }
 
 } // namespace
@@ -86,7 +95,10 @@ const FolderScan &FolderList::contents() const
 
 std::error_code FolderList::open(const QString &path)
 {
-    const QString absolute = QDir::cleanPath(QDir(path).absolutePath());
+    // Qt's own current folder loses the bytes of a name that is not UTF-8.
+    const QString absolute = QDir::cleanPath(
+        QDir::isAbsolutePath(path) ? path
+                                   : QDir(qtPath(grevmir::currentFolder())).absoluteFilePath(path));
     FolderScan scan = FolderScan::read(absolute, m_fileSuffix);
     if (scan.error)
         return scan.error;
@@ -101,7 +113,7 @@ void FolderList::reread()
     QString path = m_contents.folder;
     if (path.isEmpty())
         return;
-    while (!QFileInfo(path).isDir() && !QDir(path).isRoot()) {
+    while (!isFolder(path) && !QDir(path).isRoot()) {
         const QString parent = QFileInfo(path).path();
         if (parent == path)
             break;
@@ -156,11 +168,11 @@ void FolderList::showContents()
     }
     QTreeWidgetItem *openItem = parentItem;
     const QDir open(m_contents.folder);
-    for (const QString &name : m_contents.subfolders) {
+    for (const FolderScan::Subfolder &subfolder : m_contents.subfolders) {
         auto *item = new QTreeWidgetItem(openItem);
-        item->setText(0, name);
+        item->setText(0, subfolder.shownName);
         item->setIcon(0, m_closedIcon);
-        item->setData(0, PathRole, QDir::cleanPath(open.filePath(name)));
+        item->setData(0, PathRole, QDir::cleanPath(open.filePath(subfolder.name)));
     }
     expandAll();
     setCurrentItem(openItem);

@@ -16,12 +16,12 @@ class FolderList : public QTreeWidget
 public:
     explicit FolderList(QWidget *parent = nullptr);
 
-    // The open folder.
+    // The open folder, as qtPath keeps it: nativePath gives its bytes, shownPath its letters.
     QString folder() const;
     // What the last opening read of the open folder.
     const FolderScan &contents() const;
-    // Opens path without any message and raises changed; on failure returns why and keeps
-    // everything as it was.
+    // Opens path (as qtPath keeps it) without any message and raises changed; on failure returns
+    // why and keeps everything as it was.
     std::error_code open(const QString &path);
     // Reads the open folder again without any message and without raising changed, keeping the
     // highlighted folder. An open folder that is gone leaves the list on its nearest existing

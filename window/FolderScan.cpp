@@ -15,9 +15,7 @@ FolderScan FolderScan::read(const QString &folder, const QString &fileSuffix)
         const QStringView shown(entry.shownName.data(),
                                 static_cast<qsizetype>(entry.shownName.size()));
         if (entry.isFolder) {
-            // A folder is opened by its shown name, which must spell it exactly.
-            if (entry.exactName)
-                scan.subfolders.append(shown.toString());
+            scan.subfolders.append({shown.toString(), qtPath(std::filesystem::path(entry.name))});
         } else if (shown.endsWith(fileSuffix, Qt::CaseInsensitive)) {
             scan.files.append({shown.toString(), std::filesystem::path(entry.name)});
         }
@@ -27,7 +25,8 @@ FolderScan FolderScan::read(const QString &folder, const QString &fileSuffix)
         scan.files.clear();
         return scan;
     }
-    NaturalOrder::sort(scan.subfolders, [](const QString &name) { return QStringView(name); });
+    NaturalOrder::sort(scan.subfolders,
+                       [](const Subfolder &folder) { return QStringView(folder.shownName); });
     NaturalOrder::sort(scan.files, [](const File &file) { return QStringView(file.shownName); });
     return scan;
 }

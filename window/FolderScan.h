@@ -2,7 +2,6 @@
 
 #include <QList>
 #include <QString>
-#include <QStringList>
 
 #include <filesystem>
 #include <system_error>
@@ -25,14 +24,23 @@ public:
         }
     };
 
-    // Reads folder; error is set (and both lists are empty) when it cannot be opened. With a
-    // fileSuffix only the files whose names end in it, whatever its case, are kept: a folder of
-    // thousands of other files then costs no memory for their names.
+    struct Subfolder
+    {
+        QString shownName; // as the player reads it
+        // As qtPath keeps it: a name that is not UTF-8 opens by its own bytes.
+        QString name;
+
+        friend bool operator==(const Subfolder &, const Subfolder &) = default;
+    };
+
+    // Reads folder (a path as qtPath keeps it); error is set (and both lists are empty) when it
+    // cannot be opened. With a fileSuffix only the files whose names end in it, whatever its case,
+    // are kept: a folder of thousands of other files then costs no memory for their names.
     static FolderScan read(const QString &folder, const QString &fileSuffix = QString());
 
     QString folder;
-    QString fileSuffix;     // the suffix that read kept files by
-    QStringList subfolders; // names, in list order (NaturalOrder)
-    QList<File> files;      // in list order (NaturalOrder) of their shown names
+    QString fileSuffix;          // the suffix that read kept files by
+    QList<Subfolder> subfolders; // in list order (NaturalOrder) of their shown names
+    QList<File> files;           // in list order (NaturalOrder) of their shown names
     std::error_code error;
 };

@@ -1,9 +1,14 @@
 #include "FolderWatch.h"
 
+#include "NativePath.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QTimer>
+
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -48,7 +53,9 @@ void FolderWatch::watch(const QString &folder, const QString &filePath)
     }
     bool refused = !kept && !add(folder);
     // A save gone meanwhile needs no watch: its folder tells of it.
-    if (!filePath.isEmpty() && !add(filePath) && QFileInfo::exists(filePath))
+    std::error_code error;
+    if (!filePath.isEmpty() && !add(filePath) &&
+        std::filesystem::exists(nativePath(filePath), error))
         refused = true;
     // The parent only tells of the folder's going, which the folder's next change tells as
     // well; a parent that cannot be watched (one that cannot be read) is no reason to poll.
@@ -97,13 +104,18 @@ bool FolderWatch::add(const QString &path)
 {
     if (m_limit >= 0 && m_watcher->files().size() + m_watcher->directories().size() >= m_limit)
         return false;
+    // Qt's watcher names its paths in UTF-8, which loses a name that is not (kept by qtPath in
+    // lone surrogates): it would watch nothing, or another folder. Such a folder is looked at.
+    if (!path.isValidUtf16())
+        return false;
     return m_watcher->addPath(path);
 }
 
 void FolderWatch::onDirectoryChange(const QString &path)
 {
     // Of the parent's changes only the folder's own going matters.
-    if (path == m_parent && QFileInfo(m_folder).isDir())
+    std::error_code error;
+    if (path == m_parent && std::filesystem::is_directory(nativePath(m_folder), error))
         return;
     onChange();
 }

@@ -10,7 +10,8 @@ class QTimer;
 // renamed) or when the shown save is rewritten, by another program as much as by this one. A
 // burst of changes (a game writing several files) comes as one changed(), shortly after its
 // first change. Where the system refuses a watch (it has no more to give), changed() comes every
-// two seconds instead, until a later watch() gets its watches.
+// two seconds instead, until a later watch() gets its watches; so does a folder whose path holds a
+// name that is not UTF-8, which Qt's watcher cannot name.
 class FolderWatch : public QObject
 {
     Q_OBJECT
@@ -18,9 +19,9 @@ class FolderWatch : public QObject
 public:
     explicit FolderWatch(QObject *parent = nullptr);
 
-    // Watches folder, its parent (for the folder's own removal or renaming) and, where it is not
-    // empty, the file at filePath; replaces what was watched. A folder watched already keeps
-    // its watch while nothing has changed.
+    // Watches folder (paths as qtPath keeps them), its parent (for the folder's own removal or
+    // renaming) and, where it is not empty, the file at filePath; replaces what was watched. A
+    // folder watched already keeps its watch while nothing has changed.
     void watch(const QString &folder, const QString &filePath);
     // Watches nothing and raises changed() every two seconds: for a folder that cannot be read,
     // which no watch can follow.

@@ -4,12 +4,14 @@
 
 #include "ArchiveNotice.h"
 #include "Art.h"
+#include "CurrentFolder.h"
 #include "CutTextToolTip.h"
 #include "DeleteAction.h"
 #include "DriveList.h"
 #include "FailureBox.h"
 #include "FileList.h"
 #include "FileListMenu.h"
+#include "FileUrl.h"
 #include "FolderList.h"
 #include "FolderWatch.h"
 #include "Look.h"
@@ -47,6 +49,14 @@
 #include <variant>
 
 namespace {
+
+// The folder the program was started in, by its bytes: Qt's own answer loses a name that is not
+// UTF-8.
+QString startFolder()
+{
+    const std::filesystem::path folder = grevmir::currentFolder();
+    return folder.empty() ? QDir::currentPath() : qtPath(folder);
+}
 
 const char *const WindowTitle = "Grevmir PBM Tool";
 const char *const SaveExtension = ".sav";
@@ -180,7 +190,7 @@ MainWindow::MainWindow(const QString &programFolder, const QString &firstFolder,
     // Only the folder that shows is read: a start folder of thousands of saves is not listed
     // on the way to the stored one. A start folder that cannot be read (removed meanwhile)
     // leaves its volume's root.
-    const QString start = QDir::currentPath();
+    const QString start = startFolder();
     m_drive1->showVolumeOf(start);
     if (firstFolder.isEmpty() || m_dir1->open(firstFolder)) {
         if (m_dir1->open(start))
@@ -480,7 +490,7 @@ void MainWindow::onDrive1Change()
     // A volume opens at the folder the program started in when that lies on it; the home
     // folder opens at itself.
     const QString root = m_drive1->volumeRoot();
-    const QString start = QDir::currentPath();
+    const QString start = startFolder();
     const bool atStart = !m_drive1->opensAtRoot() && m_drive1->volumeRootOf(start) == root;
     const QString target = atStart ? start : root;
     const std::error_code error = m_dir1->open(target);
@@ -710,10 +720,12 @@ void MainWindow::onFile1Menu(const QPoint &at)
 void MainWindow::onOpenFolderClick()
 {
     const QString folder = m_file1->folder();
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder))) {
+    // By its bytes: a name that is not UTF-8 opens the folder it names.
+    if (!QDesktopServices::openUrl(fileUrl(nativePath(folder)))) {
         // The system says no more than that it could not.
-        FailureBox::show(this, QStringLiteral("Der Ordner %1 kann nicht geöffnet werden.")
-                                   .arg(QDir::toNativeSeparators(folder)));
+        FailureBox::show(
+            this,
+            QStringLiteral("Der Ordner %1 kann nicht geöffnet werden.").arg(shownPath(folder)));
     }
 }
 

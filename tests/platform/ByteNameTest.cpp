@@ -2,7 +2,9 @@
 // on Windows keeps its Windows-1252 bytes. Every concern works on those bytes as they are.
 
 #include "CommandLine.h"
+#include "CurrentFolder.h"
 #include "FolderListing.h"
+#include "PathText.h"
 #include "RemoveSave.h"
 #include "RenameSave.h"
 #include "SaveFile.h"
@@ -111,6 +113,47 @@ TEST(ByteNameTest, ArgumentsKeepTheirBytes)
     for (const fs::path &argument : arguments)
         bytes.push_back(argument.native());
     EXPECT_EQ(bytes, (std::vector<std::string>{blanks, utf8, foreign, empty, dash}));
+}
+
+// The widgets hold paths as text: every name comes back from it byte for byte, and one that is
+// UTF-8 is plain text there.
+TEST(ByteNameTest, PathTextKeepsTheBytes)
+{
+    struct Case
+    {
+        std::string bytes;
+        std::u16string text;
+    };
+    const Case cases[] = {
+        {"/home/anna/Alte Runden", u"/home/anna/Alte Runden"},
+        {"/home/anna/M\xC3\xBCller/W\xC3\xBCrfel \xF0\x9F\x8E\xB2",
+         u"/home/anna/M\u00FCller/W\u00FCrfel \U0001F3B2"},
+        {"/home/anna/M\xFCller", u"/home/anna/M\xDCFCller"},
+        {"Gr\xC3\xBC\xDF \xFC", u"Gr\u00FC\xDCDF \xDCFC"},
+        // What UTF-8 must not hold: a surrogate, an overlong "/", a cut sequence, past U+10FFFF.
+        {"\xED\xB3\xBC", u"\xDCED\xDCB3\xDCBC"},
+        {"a\xC0\xAF", u"a\xDCC0\xDCAF"},
+        {"\xE2\x82", u"\xDCE2\xDC82"},
+        {"\xF4\x90\x80\x80", u"\xDCF4\xDC90\xDC80\xDC80"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.bytes);
+        EXPECT_EQ(grevmir::pathText(fs::path(c.bytes)), c.text);
+        EXPECT_EQ(grevmir::pathOfText(c.text).native(), c.bytes);
+        EXPECT_EQ(grevmir::pathOfBytes(grevmir::pathBytes(fs::path(c.bytes))).native(), c.bytes);
+    }
+}
+
+TEST(ByteNameTest, CurrentFolderKeepsItsBytes)
+{
+    TempFolder folder;
+    const fs::path named = fs::canonical(folder.path()) / "M\xFCller";
+    fs::create_directory(named);
+    const fs::path before = fs::current_path();
+    fs::current_path(named);
+    const fs::path current = grevmir::currentFolder();
+    fs::current_path(before);
+    EXPECT_EQ(current.native(), named.native());
 }
 
 } // namespace

@@ -23,6 +23,18 @@ public:
     // How a rename to an unfit name is refused: invalid argument, or Windows' invalid name.
     static std::error_code unfitNameError();
 
+    // A folder for temporary folders on another file system than the home's trash (a tmpfs), or
+    // an empty path where there is none.
+    static std::filesystem::path otherFileSystem();
+
+    // Whether the trash, turned away by a save's folder, asks with a box of its own whether to
+    // delete the save for good instead (Windows' shell does), which a test cannot answer.
+    static bool trashAsksWhenTurnedAway();
+
+    // The files in the home's trash whose names begin with name (Wine's trash in the Linux home,
+    // the freedesktop home trash on Linux); empty where the trash cannot be looked into.
+    static std::vector<std::string> trashedCopies(const std::string &name);
+
     // What the system says when a folder is to be deleted as a file.
     static std::errc folderDeletionError();
 };

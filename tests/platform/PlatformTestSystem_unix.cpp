@@ -1,5 +1,8 @@
 #include "PlatformTestSystem.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 std::filesystem::path PlatformTestSystem::nullDevice()
 {
     return "/dev/null";
@@ -29,4 +32,36 @@ std::error_code PlatformTestSystem::unfitNameError()
 std::errc PlatformTestSystem::folderDeletionError()
 {
     return std::errc::is_a_directory;
+}
+
+std::filesystem::path PlatformTestSystem::otherFileSystem()
+{
+    std::error_code error;
+    return std::filesystem::is_directory("/dev/shm", error) ? "/dev/shm" : "";
+}
+
+std::vector<std::string> PlatformTestSystem::trashedCopies(const std::string &name)
+{
+    std::vector<std::string> copies;
+    const char *dataHome = std::getenv("XDG_DATA_HOME");
+    const char *home = std::getenv("HOME");
+    if ((!dataHome || !*dataHome) && !home)
+        return copies;
+    const std::filesystem::path files =
+        (dataHome && *dataHome ? std::filesystem::path(dataHome)
+                               : std::filesystem::path(home) / ".local/share") /
+        "Trash/files";
+    std::error_code error;
+    for (const auto &entry : std::filesystem::directory_iterator(files, error)) {
+        const std::string file = entry.path().filename().string();
+        if (file.rfind(name, 0) == 0)
+            copies.push_back(file);
+    }
+    std::sort(copies.begin(), copies.end());
+    return copies;
+}
+
+bool PlatformTestSystem::trashAsksWhenTurnedAway()
+{
+    return false;
 }

@@ -5,6 +5,9 @@
 #endif
 #include <windows.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 std::filesystem::path PlatformTestSystem::nullDevice()
 {
     return L"NUL";
@@ -38,4 +41,38 @@ std::errc PlatformTestSystem::folderDeletionError()
 {
     // DeleteFile refuses a folder as access denied.
     return std::errc::permission_denied;
+}
+
+std::filesystem::path PlatformTestSystem::otherFileSystem()
+{
+    // Under Wine, Linux's /dev/shm through the drive of the root folder.
+    const wchar_t *const shm = L"Z:\\dev\\shm";
+    const DWORD attributes = GetFileAttributesW(shm);
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return {};
+    return shm;
+}
+
+std::vector<std::string> PlatformTestSystem::trashedCopies(const std::string &name)
+{
+    std::vector<std::string> copies;
+    // "\??\unix/home/name", as Wine sets it for its programs.
+    const wchar_t *home = _wgetenv(L"WINEHOMEDIR");
+    if (!home || std::wstring(home).substr(0, 4) != L"\\??\\")
+        return copies;
+    const std::filesystem::path files =
+        std::wstring(L"\\\\?\\") + (home + 4) + L"\\.local\\share\\Trash\\files";
+    std::error_code error;
+    for (const auto &entry : std::filesystem::directory_iterator(files, error)) {
+        const std::string file = entry.path().filename().string();
+        if (file.rfind(name, 0) == 0)
+            copies.push_back(file);
+    }
+    std::sort(copies.begin(), copies.end());
+    return copies;
+}
+
+bool PlatformTestSystem::trashAsksWhenTurnedAway()
+{
+    return true;
 }

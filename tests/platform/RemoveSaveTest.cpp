@@ -6,11 +6,15 @@
 #include "PlatformTestSystem.h"
 #include "SaveBuilder.h"
 #include "TempFolder.h"
+#include "UnwritableFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -158,5 +162,75 @@ TEST_P(RefusedRemovalTest, DeletingForGoodTouchesNothing)
 
 INSTANTIATE_TEST_SUITE_P(Cases, RefusedRemovalTest, testing::ValuesIn(refusedCases()),
                          [](const auto &info) { return std::string(info.param.label); });
+
+// A folder of its own in base, removed again at the end.
+class FolderIn
+{
+public:
+    explicit FolderIn(const fs::path &base)
+    {
+        for (int attempt = 0; attempt < 100 && m_path.empty(); ++attempt) {
+            const fs::path candidate =
+                base / ("grevmir-trash-" + std::to_string(std::random_device()()));
+            std::error_code error;
+            if (fs::create_directory(candidate, error))
+                m_path = candidate;
+        }
+    }
+    ~FolderIn()
+    {
+        std::error_code ignored;
+        if (!m_path.empty())
+            fs::remove_all(m_path, ignored);
+    }
+    const fs::path &path() const { return m_path; }
+
+private:
+    fs::path m_path;
+};
+
+// Where the folder lies: beside the trash, or on another file system, where a trash copies a
+// save that it cannot move.
+class UnwritableFolderTrashTest : public testing::TestWithParam<bool>
+{
+};
+
+// A save in a folder that may not lose it (an unwritable folder) stays where it is, and the trash
+// says so rather than that it took it: Wine's shell copies a save on another file system into
+// its trash, then cannot remove it and reports success all the same. No copy is left there.
+TEST_P(UnwritableFolderTrashTest, SaveStaysAndTheTrashSaysSo)
+{
+    const fs::path base =
+        GetParam() ? PlatformTestSystem::otherFileSystem() : fs::temp_directory_path();
+    if (base.empty())
+        GTEST_SKIP() << "no other file system here";
+    // Beside the trash the shell moves the save or nothing, and asks about deleting it for good.
+    if (!GetParam() && PlatformTestSystem::trashAsksWhenTurnedAway())
+        GTEST_SKIP() << "the shell asks in a box of its own whether to delete the save for good";
+    const FolderIn folder(base);
+    ASSERT_FALSE(folder.path().empty());
+    // A name of its own: other tests may trash saves meanwhile.
+    const std::string name = "Unschreibbar " + std::to_string(std::random_device()()) + ".sav";
+    const fs::path save = folder.path() / name;
+    {
+        std::ofstream out(save, std::ios::binary);
+        out << SaveBuilder::noise(7, 32);
+    }
+    const std::vector<std::string> trashBefore = PlatformTestSystem::trashedCopies(name);
+    UnwritableFolder unwritable(folder.path());
+    if (!unwritable.unavailable().empty())
+        GTEST_SKIP() << unwritable.unavailable();
+    std::error_code error;
+    EXPECT_EQ(grevmir::trashSave(save, error), grevmir::TrashResult::Failed);
+    EXPECT_EQ(error, std::errc::permission_denied) << error.message();
+    unwritable.restore();
+    std::ifstream in(save, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), SaveBuilder::noise(7, 32));
+    EXPECT_EQ(PlatformTestSystem::trashedCopies(name), trashBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, UnwritableFolderTrashTest, testing::Bool(), [](const auto &info) {
+    return std::string(info.param ? "OtherFileSystem" : "TempFolder");
+});
 
 } // namespace
