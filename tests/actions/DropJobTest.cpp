@@ -4,6 +4,7 @@
 
 #include "DropJob.h"
 #include "DropText.h"
+#include "FailureBox.h"
 #include "QtPath.h"
 #include "SaveBuilder.h"
 #include "SystemText.h"
@@ -324,7 +325,7 @@ void DropJobTest::refusalsOfTheUnpackingSayWhy_data()
     QTest::newRow("exists, but not in the folder")
         << std::make_error_code(std::errc::file_exists)
         << QStringLiteral("Die Datei Runde.sav kann nicht in diesen Ordner geschrieben werden: %1")
-               .arg(SystemText::of(std::errc::file_exists));
+               .arg(FailureBox::describe(std::make_error_code(std::errc::file_exists)));
 }
 
 void DropJobTest::refusalsOfTheUnpackingSayWhy()
