@@ -3,6 +3,7 @@
 #include "UnpackError.h"
 
 #include <charconv>
+#include <utility>
 #include <vector>
 
 namespace grevmir {
@@ -61,6 +62,8 @@ std::string UnpackReport::write(const UnpackResult &result)
 {
     std::string bytes = errorField(result.error);
     bytes += '\0';
+    bytes += std::to_string(result.saves.size());
+    bytes += '\0';
     for (const UnpackedSave &save : result.saves) {
         bytes += save.entry;
         bytes += '\0';
@@ -72,31 +75,72 @@ std::string UnpackReport::write(const UnpackResult &result)
 
 std::optional<UnpackResult> UnpackReport::read(std::string_view bytes)
 {
-    std::vector<std::string_view> fields;
-    while (!bytes.empty()) {
+    Reader reader;
+    if (!reader.feed(bytes) || !reader.complete())
+        return std::nullopt;
+    return UnpackResult{reader.archiveError(), reader.saves()};
+}
+
+bool UnpackReport::Reader::feed(std::string_view bytes)
+{
+    while (!m_malformed && !bytes.empty()) {
         const std::size_t end = bytes.find('\0');
-        if (end == std::string_view::npos)
-            return std::nullopt;
-        fields.push_back(bytes.substr(0, end));
+        if (end == std::string_view::npos) {
+            m_partial.append(bytes);
+            // No field is longer than an entry's name, which a ZIP holds in 16 bits.
+            m_malformed = m_partial.size() > 0xFFFF;
+            break;
+        }
+        bool taken = false;
+        if (m_partial.empty()) {
+            taken = take(bytes.substr(0, end));
+        } else {
+            m_partial.append(bytes.substr(0, end));
+            taken = take(m_partial);
+            m_partial.clear();
+        }
+        m_malformed = !taken;
         bytes.remove_prefix(end + 1);
     }
-    if (fields.empty() || fields.size() % 2 != 1)
-        return std::nullopt;
-    UnpackResult result;
-    const std::optional<std::error_code> archiveError = errorOf(fields[0]);
-    if (!archiveError)
-        return std::nullopt;
-    result.error = *archiveError;
-    for (std::size_t i = 1; i < fields.size(); i += 2) {
-        const std::optional<std::error_code> error = errorOf(fields[i + 1]);
+    return !m_malformed;
+}
+
+bool UnpackReport::Reader::take(std::string_view field)
+{
+    if (!m_hasArchiveError) {
+        const std::optional<std::error_code> error = errorOf(field);
         if (!error)
-            return std::nullopt;
-        UnpackedSave save{std::string(fields[i]), {}, *error};
-        if (!save.error)
-            save.name = saveNameOf(save.entry);
-        result.saves.push_back(std::move(save));
+            return false;
+        m_archiveError = *error;
+        m_hasArchiveError = true;
+        return true;
     }
-    return result;
+    if (!m_hasHeader) {
+        std::size_t total = 0;
+        const auto [end, failure] =
+            std::from_chars(field.data(), field.data() + field.size(), total);
+        if (field.empty() || failure != std::errc() || end != field.data() + field.size() ||
+            total > MaxArchiveEntries || (m_archiveError && total != 0))
+            return false;
+        m_total = total;
+        m_hasHeader = true;
+        return true;
+    }
+    if (complete())
+        return false;
+    if (!m_entry) {
+        m_entry = std::string(field);
+        return true;
+    }
+    const std::optional<std::error_code> error = errorOf(field);
+    if (!error)
+        return false;
+    UnpackedSave save{std::move(*m_entry), {}, *error};
+    m_entry.reset();
+    if (!save.error)
+        save.name = saveNameOf(save.entry);
+    m_saves.push_back(std::move(save));
+    return true;
 }
 
 } // namespace grevmir

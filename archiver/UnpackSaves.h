@@ -12,6 +12,8 @@ namespace grevmir {
 constexpr std::size_t MaxSaveBytes = std::size_t{64} << 20;
 // An archive of more entries is not unpacked at all.
 constexpr std::size_t MaxArchiveEntries = 1000;
+// The saves of one archive together write no more than this.
+constexpr std::size_t MaxArchiveBytes = std::size_t{256} << 20;
 
 // One ".sav" entry of an archive and what became of it.
 struct UnpackedSave

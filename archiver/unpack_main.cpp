@@ -14,7 +14,11 @@ int main(int argc, char **argv)
 {
     // The report's bytes as they are: no line end rewritten.
     useUtf8Output();
-    const auto arguments = grevmir::commandLineArguments(argc, argv);
+    auto arguments = grevmir::commandLineArguments(argc, argv);
+    // The window asks it to stop once its standard input ends; this unpacking is short enough
+    // to run to its end, and the window ends it otherwise.
+    if (!arguments.empty() && arguments.front() == "--watch-input")
+        arguments.erase(arguments.begin());
     if (arguments.size() != 2)
         return 2;
     const std::string report =

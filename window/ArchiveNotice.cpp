@@ -7,10 +7,13 @@
 
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QTimer>
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -19,6 +22,9 @@ const qreal NoticePointSize = 12.0;
 
 // Below Drive1 and left of lblVersion, where the window has nothing, in twips (15 to a pixel).
 const QRect NoticeGeometry(720 / 15, 6300 / 15, 5640 / 15, 360 / 15);
+// "abbrechen" at the notice's right end, inside it.
+const QRect CancelGeometry(4200 / 15, 0, 1440 / 15, 360 / 15);
+const qreal CancelPointSize = 10.0;
 
 bool namesSave(const std::string &name)
 {
@@ -46,6 +52,18 @@ ArchiveNotice::ArchiveNotice(QWidget *parent) : QLabel(parent), m_timer(new QTim
     m_timer->setSingleShot(true);
     m_timer->setInterval(ShownMilliseconds);
     connect(m_timer, &QTimer::timeout, this, &QWidget::hide);
+
+    m_progressDelay = new QTimer(this);
+    m_progressDelay->setObjectName(QStringLiteral("noticeProgressDelay"));
+    m_progressDelay->setSingleShot(true);
+    m_progressDelay->setInterval(ProgressDelayMilliseconds);
+    connect(m_progressDelay, &QTimer::timeout, this, &ArchiveNotice::showProgressNow);
+    m_cancel = Look::createButton(this, QStringLiteral("cmdCancelJob"),
+                                  QStringLiteral("&abbrechen"), CancelGeometry, CancelPointSize);
+    m_cancel->setAutoDefault(false);
+    m_cancel->installEventFilter(this);
+    m_cancel->hide();
+    connect(m_cancel, &QPushButton::clicked, this, &ArchiveNotice::cancelRequested);
 }
 
 QString ArchiveNotice::textFor(const QString &archiveName, std::optional<qsizetype> saves)
@@ -68,6 +86,10 @@ std::optional<qsizetype> ArchiveNotice::savesIn(const QString &archivePath)
 
 void ArchiveNotice::announce(const QString &archivePath)
 {
+    if (m_inProgress) {
+        m_pendingArchive = archivePath;
+        return;
+    }
     const QString name = QFileInfo(archivePath).fileName();
     const std::optional<qsizetype> saves = savesIn(archivePath);
     const QString whole = textFor(name, saves);
@@ -83,4 +105,74 @@ void ArchiveNotice::announce(const QString &archivePath)
     setAccessibleName(whole);
     show();
     m_timer->start();
+}
+
+void ArchiveNotice::beginProgress()
+{
+    m_inProgress = true;
+    m_progress.clear();
+    m_progressDelay->start();
+}
+
+void ArchiveNotice::setProgress(const QString &text)
+{
+    m_progress = text;
+    if (showsProgress())
+        showProgressNow();
+}
+
+bool ArchiveNotice::showsProgress() const
+{
+    return m_inProgress && !m_progressDelay->isActive();
+}
+
+void ArchiveNotice::showProgressNow()
+{
+    if (!m_inProgress)
+        return;
+    m_timer->stop();
+    m_cancel->show();
+    showLine(m_progress, width() - m_cancel->width());
+    show();
+}
+
+void ArchiveNotice::endProgress(const QString &note)
+{
+    const bool shown = showsProgress();
+    m_inProgress = false;
+    m_progressDelay->stop();
+    m_cancel->hide();
+    setContentsMargins(0, 0, 0, 0);
+    const QString archive = std::exchange(m_pendingArchive, QString());
+    if (!note.isEmpty()) {
+        showLine(note, width());
+        show();
+        m_timer->start();
+    } else if (!archive.isEmpty()) {
+        announce(archive);
+    } else if (shown) {
+        hide();
+    }
+}
+
+void ArchiveNotice::showLine(const QString &whole, int room)
+{
+    const QString shown = QFontMetrics(font()).elidedText(whole, Qt::ElideMiddle, room);
+    setContentsMargins(0, 0, width() - room, 0);
+    setText(shown);
+    setToolTip(shown == whole ? QString() : whole);
+    setAccessibleName(whole);
+}
+
+bool ArchiveNotice::eventFilter(QObject *watched, QEvent *event)
+{
+    // Escape on the button cancels the job, not the program as elsewhere in the window.
+    if (watched == m_cancel && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+            emit cancelRequested();
+            return true;
+        }
+    }
+    return QLabel::eventFilter(watched, event);
 }

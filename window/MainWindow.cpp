@@ -8,6 +8,7 @@
 #include "CutTextToolTip.h"
 #include "DeleteAction.h"
 #include "DriveList.h"
+#include "DropJob.h"
 #include "FailureBox.h"
 #include "FileList.h"
 #include "FileListMenu.h"
@@ -26,6 +27,7 @@
 #include "ZipDialog.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QDropEvent>
@@ -46,6 +48,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <utility>
 #include <variant>
 
 namespace {
@@ -200,7 +203,14 @@ MainWindow::MainWindow(const QString &programFolder, const QString &firstFolder,
     m_file1->setFocus();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // Leaving cancels a drop; it reports nothing to a window being taken down.
+    if (m_dropJob) {
+        m_dropJob->disconnect(this);
+        delete m_dropJob;
+    }
+}
 
 QString MainWindow::fileListFolder() const
 {
@@ -268,8 +278,9 @@ void MainWindow::paintEvent(QPaintEvent *)
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)
 {
-    // A save dragged out of File1 and let go over the window again is no new save.
-    if (event->source() == nullptr && SaveDrop::takes(event->mimeData())) {
+    // A save dragged out of File1 and let go over the window again is no new save; while a drop
+    // is brought in, the next one is refused.
+    if (event->source() == nullptr && !m_dropJob && SaveDrop::takes(event->mimeData())) {
         event->setDropAction(Qt::CopyAction);
         event->accept();
     }
@@ -277,7 +288,7 @@ void MainWindow::dragEnterEvent(QDragEnterEvent *event)
 
 void MainWindow::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (event->source() == nullptr && SaveDrop::takes(event->mimeData())) {
+    if (event->source() == nullptr && !m_dropJob && SaveDrop::takes(event->mimeData())) {
         event->setDropAction(Qt::CopyAction);
         event->accept();
     }
@@ -285,7 +296,7 @@ void MainWindow::dragMoveEvent(QDragMoveEvent *event)
 
 void MainWindow::dropEvent(QDropEvent *event)
 {
-    if (event->source() != nullptr || !SaveDrop::takes(event->mimeData()))
+    if (event->source() != nullptr || m_dropJob || !SaveDrop::takes(event->mimeData()))
         return;
     event->setDropAction(Qt::CopyAction);
     event->accept();
@@ -296,14 +307,45 @@ void MainWindow::dropEvent(QDropEvent *event)
 
 void MainWindow::bringInDropped(const QList<QUrl> &urls)
 {
-    const SaveDrop::Result result =
-        SaveDrop::bringIn(urls, nativePath(m_file1->folder()), m_programFolder);
-    if (!result.added.empty()) {
+    if (m_dropJob)
+        return;
+    m_dropJob = new DropJob(urls, nativePath(m_file1->folder()), m_programFolder, this);
+    ArchiveNotice *line = notice();
+    connect(m_dropJob, &FileJob::progress, line,
+            [line](const FileJob::Progress &progress) { line->setProgress(progress.text); });
+    connect(m_dropJob, &FileJob::finished, this, &MainWindow::onDropFinished);
+    line->beginProgress();
+    m_dropJob->start();
+}
+
+void MainWindow::onDropFinished(const FileJob::Outcome &outcome)
+{
+    DropJob *job = std::exchange(m_dropJob, nullptr);
+    job->deleteLater();
+    // The button that cancelled gives the keyboard back to the file list as it goes.
+    const bool focusInNotice = m_notice->isAncestorOf(QApplication::focusWidget());
+    m_notice->endProgress(outcome.note);
+    if (focusInNotice)
+        m_file1->setFocus();
+    // The lists may have moved on meanwhile.
+    if (!outcome.files.empty() && nativePath(m_file1->folder()) == job->folder()) {
         m_file1->refresh();
-        m_file1->selectFile(result.added.back());
+        m_file1->selectFile(outcome.files.back());
     }
-    if (!result.failures.isEmpty())
-        FailureBox::showReport(this, result.failures);
+    if (!outcome.failures.isEmpty())
+        FailureBox::showReport(this, outcome.failures);
+}
+
+ArchiveNotice *MainWindow::notice()
+{
+    if (!m_notice) {
+        m_notice = new ArchiveNotice(this);
+        connect(m_notice, &ArchiveNotice::cancelRequested, this, [this] {
+            if (m_dropJob)
+                m_dropJob->cancel();
+        });
+    }
+    return m_notice;
 }
 
 void MainWindow::setUpWindow()
@@ -673,8 +715,7 @@ void MainWindow::onZipClick()
     if (!m_zipDialog) {
         m_zipDialog = new ZipDialog(m_programFolder, this);
         connect(m_zipDialog, &ZipDialog::archiverFailed, this, &MainWindow::onArchiverFailed);
-        auto *notice = new ArchiveNotice(this);
-        connect(m_zipDialog, &ZipDialog::archiveWritten, notice, &ArchiveNotice::announce);
+        connect(m_zipDialog, &ZipDialog::archiveWritten, notice(), &ArchiveNotice::announce);
         followFileListFolder(m_zipDialog);
     }
     m_zipDialog->openFor(name, summaryControl(DescriptionKey).field->text(),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileJob.h"
 #include "FileStamp.h"
 #include "Volumes.h"
 
@@ -13,8 +14,10 @@
 #include <string_view>
 #include <vector>
 
+class ArchiveNotice;
 class DeleteAction;
 class DriveList;
+class DropJob;
 class FileList;
 class FileNameDialog;
 class FolderList;
@@ -117,6 +120,9 @@ private:
     void onEndeClick();
     // After the drop has ended, so that no box holds up the program the files came from.
     void bringInDropped(const QList<QUrl> &urls);
+    void onDropFinished(const FileJob::Outcome &outcome);
+    // The line at the window's foot, made at its first use.
+    ArchiveNotice *notice();
 
     QString m_programFolder;
     QPixmap m_background;
@@ -166,4 +172,7 @@ private:
     DeleteAction *m_deleteAction = nullptr;
     RenameDialog *m_renameDialog = nullptr;
     ZipDialog *m_zipDialog = nullptr;
+    ArchiveNotice *m_notice = nullptr;
+    // The drop being brought in; a further drop is refused meanwhile.
+    DropJob *m_dropJob = nullptr;
 };

@@ -98,3 +98,65 @@ TEST(UnpackReportTest, AReportCutShortOrGarbledIsNone)
           "unpack 0\0"s, "unpack 2x\0"s, "fremd 2\0"s, "\0Eins.sav\0system\0"s})
         EXPECT_FALSE(UnpackReport::read(bytes)) << testing::PrintToString(bytes);
 }
+
+TEST(UnpackReportReaderTest, EachSaveCountsAsSoonAsItsRecordIsWhole)
+{
+    const UnpackResult result{{},
+                              {written("Eins.sav"),
+                               refused("Zwei.sav", make_error_code(UnpackError::UnsafeName)),
+                               written("Drei.sav")}};
+    const std::string bytes = UnpackReport::write(result);
+    // Fed a byte at a time: the header, then one save at each record's last byte.
+    UnpackReport::Reader reader;
+    std::vector<std::size_t> savesAtEachFieldEnd;
+    std::vector<bool> headerAtEachFieldEnd;
+    for (const char byte : bytes) {
+        ASSERT_TRUE(reader.feed(std::string_view(&byte, 1)));
+        if (byte == '\0') {
+            savesAtEachFieldEnd.push_back(reader.saves().size());
+            headerAtEachFieldEnd.push_back(reader.hasHeader());
+        }
+    }
+    EXPECT_EQ(savesAtEachFieldEnd, (std::vector<std::size_t>{0, 0, 0, 1, 1, 2, 2, 3}));
+    EXPECT_EQ(headerAtEachFieldEnd,
+              (std::vector<bool>{false, true, true, true, true, true, true, true}));
+    EXPECT_TRUE(reader.complete());
+    EXPECT_EQ(reader.total(), 3u);
+    expectSame(UnpackResult{reader.archiveError(), reader.saves()}, result);
+}
+
+TEST(UnpackReportReaderTest, HeaderComesBeforeTheSavesAndAnArchiveErrorCompletesIt)
+{
+    using namespace std::string_literals;
+    UnpackReport::Reader reader;
+    ASSERT_TRUE(reader.feed("\0"
+                            "2\0Eins.sav"s));
+    EXPECT_TRUE(reader.hasHeader());
+    EXPECT_EQ(reader.total(), 2u);
+    EXPECT_TRUE(reader.saves().empty());
+    EXPECT_FALSE(reader.complete());
+
+    UnpackReport::Reader refused;
+    ASSERT_TRUE(
+        refused.feed(UnpackReport::write({make_error_code(UnpackError::NotAnArchive), {}})));
+    EXPECT_TRUE(refused.complete());
+    EXPECT_EQ(refused.archiveError(), make_error_code(UnpackError::NotAnArchive));
+}
+
+TEST(UnpackReportReaderTest, BytesThatAreNoReportStayRefused)
+{
+    using namespace std::string_literals;
+    for (const std::string &bytes : {"\0zwei\0"s, "\0-1\0"s,
+                                     "\0"
+                                     "1001\0"s,
+                                     "\0"
+                                     "1\0Eins.sav\0\0Zwei.sav\0\0"s,
+                                     "\0"
+                                     "1\0Eins.sav\0fremd 2\0"s,
+                                     "unpack 3\0"
+                                     "1\0"s}) {
+        UnpackReport::Reader reader;
+        EXPECT_FALSE(reader.feed(bytes)) << testing::PrintToString(bytes);
+        EXPECT_FALSE(reader.feed("\0"s)) << testing::PrintToString(bytes);
+    }
+}

@@ -16,6 +16,7 @@ private slots:
     void urlLeadsBackToTheFile_data();
     void urlLeadsBackToTheFile();
     void urlOfNoLocalFileNamesNone();
+    void localhostIsThisMachine();
 };
 
 void FileUrlTest::urlLeadsBackToTheFile_data()
@@ -50,6 +51,18 @@ void FileUrlTest::urlOfNoLocalFileNamesNone()
 {
     QVERIFY(localFileOf(QUrl(QStringLiteral("https://example.org/Runde.sav"))).empty());
     QVERIFY(localFileOf(QUrl()).empty());
+    // A host names another machine, on Windows a network share: not this one's file.
+    QVERIFY(localFileOf(QUrl(QStringLiteral("file://tmp/x/plain.sav"))).empty());
+    QVERIFY(localFileOf(QUrl(QStringLiteral("file://server/share/plain.sav"))).empty());
+}
+
+void FileUrlTest::localhostIsThisMachine()
+{
+    TempFolder folder;
+    const std::filesystem::path path = folder.filePath("Runde 3.sav");
+    QUrl url = fileUrl(path);
+    url.setHost(QStringLiteral("localhost"));
+    QCOMPARE(localFileOf(url), path);
 }
 
 QTEST_MAIN(FileUrlTest)

@@ -1,26 +1,30 @@
 // Saves and archives dropped onto the main window from a mail program or a file manager: copied
-// or unpacked into the open folder, never over a save, the new save selected and shown.
+// or unpacked into the open folder while the window stays usable, the new save selected and
+// shown, what failed in one box; a long drop shows its progress at the window's foot, where it
+// can be cancelled. What the drop itself does to each file is DropJob's, tested with it.
 
 #include "BoxAnswer.h"
+#include "DropJob.h"
+#include "TestZip.h"
 #include "WindowHarness.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMimeData>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
-
-#include <zip.h>
 
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
-
-using Entries = std::vector<std::pair<std::string, std::string>>;
 
 SaveBuilder saveCalled(const std::string &description)
 {
@@ -29,27 +33,6 @@ SaveBuilder saveCalled(const std::string &description)
     save.mapId = "NORD01";
     save.round = 3;
     return save;
-}
-
-// A ZIP archive of the entries, names as they are, as any sender's archiver may write them.
-bool writeZip(const std::filesystem::path &path, const Entries &entries)
-{
-    int error = 0;
-    // libzip takes UTF-8 names on every system.
-    const std::u8string name = path.u8string();
-    const std::string utf8(name.begin(), name.end());
-    zip_t *zip = zip_open(utf8.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    if (!zip)
-        return false;
-    for (const auto &[name, bytes] : entries) {
-        zip_source_t *source = zip_source_buffer(zip, bytes.data(), bytes.size(), 0);
-        if (!source || zip_file_add(zip, name.c_str(), source, ZIP_FL_ENC_UTF_8) < 0) {
-            zip_source_free(source);
-            zip_discard(zip);
-            return false;
-        }
-    }
-    return zip_close(zip) == 0;
 }
 
 const QString UnpackerPath = QFileInfo(QString::fromUtf8(GREVMIR_UNPACKER_PATH)).absoluteFilePath();
@@ -94,9 +77,9 @@ private slots:
     void droppedSaveIsCopiedSelectedAndShown_data();
     void droppedSaveIsCopiedSelectedAndShown();
     void severalSavesAndAnArchiveComeInTheLastSelected();
-    void takenNameIsRefusedAndTheOthersStay();
-    void archiveEntriesThatAreNoPlainNamesAreRefusedByName();
-    void archiveWithoutTheUnpackerIsRefusedAndTheSavesStillCome();
+    void failuresAreReportedInOneBoxAndTheOthersStay();
+    void longDropShowsItsProgressAndCanBeCancelled_data();
+    void longDropShowsItsProgressAndCanBeCancelled();
     void otherFilesAreNotTaken();
 };
 
@@ -140,9 +123,9 @@ void SaveDropTest::severalSavesAndAnArchiveComeInTheLastSelected()
     QVERIFY(withUnpacker(harness));
     TempFolder mail;
     QVERIFY(mail.write("Eins.sav", saveCalled("Eins").bytes()));
-    QVERIFY(writeZip(mail.filePath("Post.zip"), {{"Zwei.sav", saveCalled("Zwei").bytes()},
-                                                 {"Brief.txt", "Hallo"},
-                                                 {"Drei.sav", saveCalled("Drei").bytes()}}));
+    QVERIFY(TestZip::write(mail.filePath("Post.zip"), {{"Zwei.sav", saveCalled("Zwei").bytes()},
+                                                       {"Brief.txt", "Hallo"},
+                                                       {"Drei.sav", saveCalled("Drei").bytes()}}));
 
     BoxAnswer answer;
     QVERIFY(drop(harness.file1(), {urlOf(mail, "Eins.sav"), urlOf(mail, "Post.zip")}));
@@ -154,7 +137,7 @@ void SaveDropTest::severalSavesAndAnArchiveComeInTheLastSelected()
     QVERIFY(!answer.seen());
 }
 
-void SaveDropTest::takenNameIsRefusedAndTheOthersStay()
+void SaveDropTest::failuresAreReportedInOneBoxAndTheOthersStay()
 {
     WindowHarness harness;
     QVERIFY(harness.isReady());
@@ -178,58 +161,87 @@ void SaveDropTest::takenNameIsRefusedAndTheOthersStay()
     QCOMPARE(harness.listedFiles(), (QStringList{"Runde 1.sav", "Runde 2.sav"}));
 }
 
-void SaveDropTest::archiveEntriesThatAreNoPlainNamesAreRefusedByName()
+void SaveDropTest::longDropShowsItsProgressAndCanBeCancelled_data()
 {
+    QTest::addColumn<bool>("byEscape");
+    QTest::newRow("click on abbrechen") << false;
+    // Escape elsewhere leaves the program.
+    QTest::newRow("Escape on abbrechen") << true;
+}
+
+void SaveDropTest::longDropShowsItsProgressAndCanBeCancelled()
+{
+    QFETCH(bool, byEscape);
     WindowHarness harness;
     QVERIFY(harness.isReady());
     QVERIFY(withUnpacker(harness));
     TempFolder mail;
-    const std::string bytes = saveCalled("Gut").bytes();
-    QVERIFY(writeZip(mail.filePath("Post.zip"), {{"../Runde.sav", bytes},
-                                                 {"Ordner/Runde.sav", bytes},
-                                                 {"Gut.sav", bytes},
-                                                 {"Schon.sav", bytes}}));
-    QVERIFY(harness.saves().write("Schon.sav", "alt"));
-    harness.refresh();
-    QVERIFY(mail.write("Kaputt.zip", "PK kein Archiv"));
+    // Archives of a thousand saves each, which take the unpacker a while one after another.
+    QList<QUrl> urls;
+    for (const char *name : {"A", "B", "C"}) {
+        TestZip::Entries entries;
+        for (int i = 0; i < 1000; ++i)
+            entries.emplace_back(std::string(name) + " " + std::to_string(1000 + i) + ".sav",
+                                 SaveBuilder::noise(static_cast<std::uint32_t>(i), 1024) +
+                                     std::string(200 * 1024, name[0]));
+        const std::string archive = std::string("Post ") + name + ".zip";
+        QVERIFY(TestZip::write(mail.filePath(archive), entries));
+        urls.append(urlOf(mail, archive));
+    }
+    QVERIFY(mail.write("Danach.sav", saveCalled("Danach").bytes()));
+    urls.append(urlOf(mail, "Danach.sav"));
+
+    // The window's event loop runs on while the drop is brought in.
+    bool ranDuringTheDrop = false;
+    QTimer beat;
+    QObject::connect(&beat, &QTimer::timeout, [&] {
+        if (auto *job = harness.window().findChild<DropJob *>(); job && job->isRunning())
+            ranDuringTheDrop = true;
+    });
+    beat.start(10);
 
     BoxAnswer answer;
-    QVERIFY(drop(harness.file1(), {urlOf(mail, "Post.zip"), urlOf(mail, "Kaputt.zip")}));
+    QVERIFY(drop(harness.file1(), urls));
+    QTRY_VERIFY(harness.window().findChild<QLabel *>(QStringLiteral("lblNotice")));
+    auto *notice = harness.window().findChild<QLabel *>(QStringLiteral("lblNotice"));
+    auto *cancel = notice->findChild<QPushButton *>(QStringLiteral("cmdCancelJob"));
+    QVERIFY(cancel);
+    QTRY_VERIFY_WITH_TIMEOUT(cancel->isVisible(), 30000);
+    QVERIFY(notice->isVisible());
+    QVERIFY2(notice->accessibleName().contains(QStringLiteral(".zip wird ausgepackt")),
+             qPrintable(notice->accessibleName()));
+    QVERIFY(ranDuringTheDrop);
+    // Another drop waits for none: it is refused while this one runs.
+    QVERIFY(!drop(harness.file1(), {urlOf(mail, "Danach.sav")}));
 
-    QTRY_VERIFY(answer.seen());
-    QCOMPARE(answer.boxes().size(), 1);
-    QCOMPARE(answer.first().text.split(QLatin1Char('\n')),
-             (QStringList{"Der Eintrag ../Runde.sav im Archiv Post.zip ist kein einfacher "
-                          "Dateiname und wird nicht ausgepackt.",
-                          "Der Eintrag Ordner/Runde.sav im Archiv Post.zip ist kein einfacher "
-                          "Dateiname und wird nicht ausgepackt.",
-                          "Die Datei Schon.sav gibt es in diesem Ordner schon.",
-                          "Die Datei Kaputt.zip ist kein lesbares ZIP-Archiv."}));
-    QCOMPARE(harness.listedFiles(), (QStringList{"Gut.sav", "Schon.sav"}));
-    QCOMPARE(harness.saves().read("Schon.sav"), "alt");
-    QCOMPARE(harness.window().selectedFileName(), QStringLiteral("Gut.sav"));
-    QVERIFY(!mail.exists("Runde.sav"));
-    QVERIFY(!harness.saves().exists("Ordner"));
-}
-
-void SaveDropTest::archiveWithoutTheUnpackerIsRefusedAndTheSavesStillCome()
-{
-    WindowHarness harness;
-    QVERIFY(harness.isReady());
-    TempFolder mail;
-    QVERIFY(mail.write("Eins.sav", saveCalled("Eins").bytes()));
-    QVERIFY(writeZip(mail.filePath("Post.zip"), {{"Zwei.sav", saveCalled("Zwei").bytes()}}));
-
-    BoxAnswer answer;
-    QVERIFY(drop(harness.file1(), {urlOf(mail, "Post.zip"), urlOf(mail, "Eins.sav")}));
-
-    QTRY_VERIFY(answer.seen());
-    QCOMPARE(answer.texts(),
-             QStringList{QStringLiteral("Das Archiv Post.zip kann nicht ausgepackt werden: Das "
-                                        "Programm %1 im Programmordner fehlt oder brach ab.")
-                             .arg(QFileInfo(UnpackerPath).fileName())});
-    QCOMPARE(harness.listedFiles(), QStringList{QStringLiteral("Eins.sav")});
-    QCOMPARE(harness.window().selectedFileName(), QStringLiteral("Eins.sav"));
+    QSignalSpy leaving(&harness.window(), &MainWindow::leaveRequested);
+    if (byEscape) {
+        cancel->setFocus();
+        QVERIFY(cancel->hasFocus());
+        QTest::keyClick(cancel, Qt::Key_Escape);
+    } else {
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!cancel->isVisible(), 30000);
+    QCOMPARE(leaving.count(), 0);
+    // The keyboard goes back to the file list, not to whatever follows the button.
+    if (byEscape)
+        QVERIFY(harness.file1()->hasFocus());
+    QVERIFY2(notice->accessibleName().startsWith(QStringLiteral("Auspacken abgebrochen: ")) ||
+                 notice->accessibleName().startsWith(QStringLiteral("Abgebrochen: ")),
+             qPrintable(notice->accessibleName()));
+    QVERIFY(notice->isVisible());
+    QVERIFY(!answer.seen());
+    // The saves brought in stay, the last of them selected; the save after the archives did
+    // not come.
+    const QStringList listed = harness.listedFiles();
+    QVERIFY(!listed.contains(QStringLiteral("Danach.sav")));
+    if (!listed.isEmpty())
+        QCOMPARE(harness.window().selectedFileName(), listed.back());
+    QVERIFY(listed.size() < 3000);
+    // The next drop is taken again.
+    QVERIFY(drop(harness.file1(), {urlOf(mail, "Danach.sav")}));
+    QTRY_COMPARE(harness.window().selectedFileName(), QStringLiteral("Danach.sav"));
 }
 
 void SaveDropTest::otherFilesAreNotTaken()
@@ -241,6 +253,11 @@ void SaveDropTest::otherFilesAreNotTaken()
 
     QVERIFY(!drop(harness.file1(), {urlOf(mail, "Brief.txt")}));
     QVERIFY(!drop(harness.file1(), {QUrl(QStringLiteral("https://example.org/Runde.sav"))}));
+    // A host names another machine (on Windows a share), not this one's file of that path.
+    QVERIFY(mail.write("Runde.sav", saveCalled("Fremd").bytes()));
+    QUrl withHost = urlOf(mail, "Runde.sav");
+    withHost.setHost(QStringLiteral("tmp"));
+    QVERIFY(!drop(harness.file1(), {withHost}));
     QTest::qWait(0);
     QVERIFY(harness.listedFiles().isEmpty());
 }

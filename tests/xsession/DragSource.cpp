@@ -1,9 +1,9 @@
-// A window from which a file is dragged, as out of a mail program or a file manager: a press of
-// the mouse on it starts a drag that carries the file's URL. When the drag ends it appends the
+// A window from which files are dragged, as out of a mail program or a file manager: a press of
+// the mouse on it starts a drag that carries the files' URLs. When the drag ends it appends the
 // action it ended with to a file ("copy" when the drop took it, "none" when no window did), and
 // stays for the next drag.
 //
-// usage: grevmir_drag_source FILE OUTPUT
+// usage: grevmir_drag_source FILE... OUTPUT
 
 #include <QApplication>
 #include <QDrag>
@@ -18,7 +18,7 @@ namespace {
 class DragSource : public QWidget
 {
 public:
-    DragSource(const QString &file, const QString &output) : m_file(file), m_output(output)
+    DragSource(const QList<QUrl> &files, const QString &output) : m_files(files), m_output(output)
     {
         setWindowTitle(QStringLiteral("Quelle"));
         resize(300, 300);
@@ -31,7 +31,7 @@ protected:
             return;
         auto *drag = new QDrag(this);
         auto *data = new QMimeData;
-        data->setUrls({QUrl::fromLocalFile(m_file)});
+        data->setUrls(m_files);
         drag->setMimeData(data);
         const Qt::DropAction action = drag->exec(Qt::CopyAction);
         QFile output(m_output);
@@ -40,7 +40,7 @@ protected:
     }
 
 private:
-    QString m_file;
+    QList<QUrl> m_files;
     QString m_output;
 };
 
@@ -49,9 +49,12 @@ private:
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    if (argc != 3)
+    if (argc < 3)
         return 2;
-    DragSource source(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
+    QList<QUrl> files;
+    for (int i = 1; i < argc - 1; ++i)
+        files.append(QUrl::fromLocalFile(QString::fromLocal8Bit(argv[i])));
+    DragSource source(files, QString::fromLocal8Bit(argv[argc - 1]));
     source.show();
     return app.exec();
 }

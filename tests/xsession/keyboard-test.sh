@@ -208,6 +208,68 @@ expect_left() {
     [[ "$stored" == "$shown_saves" ]] || fail "Path.txt holds '$stored', not '$shown_saves'"
 }
 
+# Dragging files onto the window out of a drag source of the test's own.
+source_window=
+find_source() {
+    source_window="$(xdotool search --all --onlyvisible --name '^Quelle$' 2>/dev/null |
+        head -n 1)"
+    [[ -n "$source_window" ]]
+}
+source_gone() { ! xdotool search --all --onlyvisible --name '^Quelle$' >/dev/null 2>&1; }
+# The source's record of its drags: a line for each that ended.
+drags="$work/drags.txt"
+drag_ended() { [[ -s "$drags" ]]; }
+# Pressed on the source, then carried in steps, as a hand does, onto File1 and let go.
+drag_from_source() {
+    xdotool mousemove --window "$source_window" 150 150
+    xdotool mousedown 1
+    local step
+    for step in 1 2 3 4 5 6; do
+        xdotool mousemove --window "$source_window" $((150 - step * 10)) $((150 + step * 5))
+        sleep 0.05
+    done
+    for step in 1 2 3 4 5 6 7 8; do
+        xdotool mousemove --window "$main_window" $((300 - step * 20)) 100
+        sleep 0.05
+    done
+    xdotool mousemove --window "$main_window" 120 100
+    sleep 0.1
+    xdotool mousemove --window "$main_window" 118 102
+    sleep 0.1
+    xdotool mouseup 1
+}
+# Drags FILE... from a source of its own onto File1. A drag that xdotool drives does not always
+# arrive when the machine is loaded: the gesture is made again, up to three times, as long as
+# the source says no window took it. The program fetches what the drop carries from the
+# source after the drop, so the source stays until end_source.
+drag_in() {
+    env QT_QPA_PLATFORM=xcb \
+        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0" \
+        "$helper" "$@" "$drags" >>"$work/source.log" 2>&1 &
+    source_pid=$!
+    pids+=("$source_pid")
+    wait_for "the drag source" find_source
+    xdotool windowmove "$source_window" 700 100
+    local attempt
+    for attempt in 1 2 3; do
+        xdotool windowactivate --sync "$source_window"
+        rm -f "$drags"
+        drag_from_source
+        local deadline=$((SECONDS + 10))
+        while ! drag_ended && ((SECONDS < deadline)); do
+            sleep 0.1
+        done
+        running || fail "the program ended during the drag"
+        grep -qx copy "$drags" 2>/dev/null && break
+        echo "drag $attempt was not taken; dragging again" >&2
+    done
+    grep -qx copy "$drags" 2>/dev/null || fail "the program took no drag of $*"
+}
+end_source() {
+    kill "$source_pid"
+    wait_for "the drag source to end" source_gone
+}
+
 # --- the cases ------------------------------------------------------------------------------
 
 case "$case_name" in
@@ -448,67 +510,6 @@ PYTHON
     xdotool windowmove "$main_window" 0 0
     key Down
 
-    source_window=
-    find_source() {
-        source_window="$(xdotool search --all --onlyvisible --name '^Quelle$' 2>/dev/null |
-            head -n 1)"
-        [[ -n "$source_window" ]]
-    }
-    source_gone() { ! xdotool search --all --onlyvisible --name '^Quelle$' >/dev/null 2>&1; }
-    # The source's record of its drags: a line for each that ended.
-    drags="$work/drags.txt"
-    drag_ended() { [[ -s "$drags" ]]; }
-    # Pressed on the source, then carried in steps, as a hand does, onto File1 and let go.
-    drag_from_source() {
-        xdotool mousemove --window "$source_window" 150 150
-        xdotool mousedown 1
-        local step
-        for step in 1 2 3 4 5 6; do
-            xdotool mousemove --window "$source_window" $((150 - step * 10)) $((150 + step * 5))
-            sleep 0.05
-        done
-        for step in 1 2 3 4 5 6 7 8; do
-            xdotool mousemove --window "$main_window" $((300 - step * 20)) 100
-            sleep 0.05
-        done
-        xdotool mousemove --window "$main_window" 120 100
-        sleep 0.1
-        xdotool mousemove --window "$main_window" 118 102
-        sleep 0.1
-        xdotool mouseup 1
-    }
-    # Drags FILE from a source of its own onto File1. A drag that xdotool drives does not always
-    # arrive when the machine is loaded: the gesture is made again, up to three times, as long as
-    # the source says no window took it. The program fetches what the drop carries from the
-    # source after the drop, so the source stays until end_source.
-    drag_in() {
-        env QT_QPA_PLATFORM=xcb \
-            ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0" \
-            "$helper" "$1" "$drags" >>"$work/source.log" 2>&1 &
-        source_pid=$!
-        pids+=("$source_pid")
-        wait_for "the drag source" find_source
-        xdotool windowmove "$source_window" 700 100
-        local attempt
-        for attempt in 1 2 3; do
-            xdotool windowactivate --sync "$source_window"
-            rm -f "$drags"
-            drag_from_source
-            local deadline=$((SECONDS + 10))
-            while ! drag_ended && ((SECONDS < deadline)); do
-                sleep 0.1
-            done
-            running || fail "the program ended during the drag"
-            grep -qx copy "$drags" 2>/dev/null && break
-            echo "drag $attempt was not taken; dragging again" >&2
-        done
-        grep -qx copy "$drags" 2>/dev/null || fail "the program took no drag of $1"
-    }
-    end_source() {
-        kill "$source_pid"
-        wait_for "the drag source to end" source_gone
-    }
-
     drag_in "$mail/Nordmark_Runde12.sav"
     wait_for "the dropped save" test -f "$saves/Nordmark_Runde12.sav"
     end_source
@@ -551,6 +552,47 @@ PYTHON
     [[ -z "$(find "$work" -name evil.sav)" ]] || fail "the refused entry was written"
     [[ "$(sha256sum -- "${mail_files[@]}")" == "$mail_before" ]] || fail "the dropped files changed"
 
+    key Escape
+    expect_left
+    ;;
+drag-in-cancel)
+    # Archives of a thousand saves each, which take the unpacker seconds one after another.
+    mail="$work/mail"
+    mkdir "$mail"
+    python3 - "$mail" <<'PYTHON'
+import os, sys, zipfile
+for name in "ABCDE":
+    path = os.path.join(sys.argv[1], "Post %s.zip" % name)
+    with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED, compresslevel=1) as archive:
+        for i in range(1000):
+            archive.writestr("%s %d.sav" % (name, 1000 + i), os.urandom(1024) * 200)
+PYTHON
+    start_program
+    xdotool windowmove "$main_window" 0 0
+    drag_in "$mail"/Post*.zip
+    saves_now() { find "$saves" -maxdepth 1 -name '*.sav' | wc -l; }
+    unpacking() { (($(saves_now) > 0)); }
+    wait_for "the unpacking to begin" unpacking
+    end_source
+    xdotool windowactivate --sync "$main_window"
+    wait_for "the main window to be active after the drop" main_active
+    # Past the half second after which the notice shows the progress and "abbrechen", the last
+    # control before File1, which has the focus: Escape there cancels and the program stays.
+    sleep 0.6
+    key shift+Tab
+    key Escape
+    settled() {
+        local before
+        before="$(saves_now)"
+        sleep 1
+        [[ "$(saves_now)" == "$before" ]]
+    }
+    wait_for "the unpacking to stop" settled
+    running || fail "Escape on abbrechen left the program"
+    (($(saves_now) < 5000)) || fail "the cancel stopped nothing: $(saves_now) saves"
+    [[ -z "$(find "$saves" -maxdepth 1 -name '.*')" ]] ||
+        fail "a temporary file was left: $(ls -A "$saves" | grep '^\.')"
+    # The keyboard is back on File1, where Escape leaves.
     key Escape
     expect_left
     ;;

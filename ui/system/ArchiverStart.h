@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 #include <filesystem>
 #include <string>
@@ -22,9 +23,11 @@ inline QString pathIn(const QString &programFolder, const std::string &fileName)
     return QDir(programFolder).filePath(QString::fromStdString(fileName));
 }
 
-// Sets up process to run program with the two arguments.
+// Sets up process to run program with the two arguments, after options (plain ASCII) where
+// given.
 void prepare(QProcess &process, const std::filesystem::path &program,
-             const std::filesystem::path &archive, const std::filesystem::path &save);
+             const std::filesystem::path &archive, const std::filesystem::path &save,
+             const QStringList &options = {});
 
 // The system's "file not found" error, as QProcess words it only in English.
 std::error_code missingProgram();

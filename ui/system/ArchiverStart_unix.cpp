@@ -30,19 +30,24 @@ std::string unpackerName()
 }
 
 void prepare(QProcess &process, const std::filesystem::path &program,
-             const std::filesystem::path &archive, const std::filesystem::path &save)
+             const std::filesystem::path &archive, const std::filesystem::path &save,
+             const QStringList &options)
 {
     // QProcess hands its arguments over as UTF-8, which would change a save name that is not
     // valid UTF-8; so the child runs the archiver itself, with the file system's bytes.
     auto line = std::make_shared<ArgumentBytes>();
-    line->words = {program.native(), archive.native(), save.native()};
+    line->words = {program.native()};
+    for (const QString &option : options)
+        line->words.push_back(option.toStdString());
+    line->words.push_back(archive.native());
+    line->words.push_back(save.native());
     for (std::string &word : line->words)
         line->argv.push_back(word.data());
     line->argv.push_back(nullptr);
 
     process.setProgram(QString::fromStdString(program.native()));
-    process.setArguments(
-        {QString::fromStdString(archive.native()), QString::fromStdString(save.native())});
+    process.setArguments(options + QStringList{QString::fromStdString(archive.native()),
+                                               QString::fromStdString(save.native())});
     // Only async-signal-safe calls here: QProcess runs this in the child just before its own
     // exec, which follows only if this one fails, and then fails the same way and says so.
     process.setChildProcessModifier([line] {

@@ -15,12 +15,13 @@ std::string unpackerName()
 }
 
 void prepare(QProcess &process, const std::filesystem::path &program,
-             const std::filesystem::path &archive, const std::filesystem::path &save)
+             const std::filesystem::path &archive, const std::filesystem::path &save,
+             const QStringList &options)
 {
     // Windows names are UTF-16 throughout, so Qt's arguments reach the archiver unchanged.
     process.setProgram(QString::fromStdWString(program.native()));
-    process.setArguments(
-        {QString::fromStdWString(archive.native()), QString::fromStdWString(save.native())});
+    process.setArguments(options + QStringList{QString::fromStdWString(archive.native()),
+                                               QString::fromStdWString(save.native())});
     // The archiver is a console program: its window opens minimised instead of over ours.
     process.setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments *arguments) {
         arguments->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;

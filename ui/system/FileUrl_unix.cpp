@@ -1,7 +1,5 @@
 #include "FileUrl.h"
 
-#include "NativePath.h"
-
 #include <QByteArray>
 
 // QUrl::fromLocalFile takes a QString, which turns bytes that are not UTF-8 into U+FFFD: the
@@ -14,10 +12,9 @@ QUrl fileUrl(const std::filesystem::path &path)
 
 std::filesystem::path localFileOf(const QUrl &url)
 {
-    if (!url.isLocalFile())
+    // A host names another machine, whose file no local path reaches.
+    if (!url.isLocalFile() || !isLocalHost(url))
         return {};
-    if (!url.host().isEmpty() && url.host() != QLatin1String("localhost"))
-        return nativePath(url.toLocalFile());
     const QByteArray bytes =
         QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
     return std::filesystem::path(bytes.toStdString());

@@ -10,7 +10,11 @@ QUrl fileUrl(const std::filesystem::path &path)
 
 std::filesystem::path localFileOf(const QUrl &url)
 {
-    if (!url.isLocalFile())
+    // A host is a network share, which a dropped file is never read from.
+    if (!url.isLocalFile() || !isLocalHost(url))
         return {};
-    return nativePath(url.toLocalFile());
+    // Qt makes any host a share's name, "localhost" too.
+    QUrl local = url;
+    local.setHost(QString());
+    return nativePath(local.toLocalFile());
 }
