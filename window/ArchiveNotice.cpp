@@ -1,16 +1,12 @@
 #include "ArchiveNotice.h"
 
 #include "Look.h"
-#include "NativePath.h"
-#include "ZipEntries.h"
 
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QTimer>
 
 #include <algorithm>
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -18,16 +14,6 @@ const qreal NoticePointSize = 12.0;
 
 // Below Drive1 and left of lblVersion, where the window has nothing, in twips (15 to a pixel).
 const QRect NoticeGeometry(720 / 15, 6300 / 15, 5640 / 15, 360 / 15);
-
-bool namesSave(const std::string &name)
-{
-    static const std::string ending = ".sav";
-    if (name.size() < ending.size())
-        return false;
-    return std::equal(ending.begin(), ending.end(), name.end() - 4, [](char a, char b) {
-        return a == (b >= 'A' && b <= 'Z' ? static_cast<char>(b - 'A' + 'a') : b);
-    });
-}
 
 } // namespace
 
@@ -57,29 +43,48 @@ QString ArchiveNotice::textFor(const QString &archiveName, std::optional<qsizety
     return written + QStringLiteral(": %1 Spielstände.").arg(*saves);
 }
 
-std::optional<qsizetype> ArchiveNotice::savesIn(const QString &archivePath)
+QString ArchiveNotice::waitingTextFor(const QString &archiveName)
 {
-    std::vector<std::string> names;
-    if (grevmir::readZipEntryNames(nativePath(archivePath), names))
-        return std::nullopt;
-    return static_cast<qsizetype>(std::count_if(names.begin(), names.end(), namesSave));
+    return QStringLiteral("Archiv \u201E%1\u201C wartet auf ein anderes Archivprogramm \u2026")
+        .arg(archiveName);
 }
 
-void ArchiveNotice::announce(const QString &archivePath)
+void ArchiveNotice::showLine(const QString &name,
+                             const std::function<QString(const QString &)> &text)
 {
-    const QString name = QFileInfo(archivePath).fileName();
-    const std::optional<qsizetype> saves = savesIn(archivePath);
-    const QString whole = textFor(name, saves);
+    const QString whole = text(name);
     const QFontMetrics metrics(font());
     QString shown = whole;
     if (metrics.horizontalAdvance(whole) > width()) {
         // The archive's name gives up its middle; the rest of the line stays whole.
-        const int room = width() - metrics.horizontalAdvance(textFor(QString(), saves));
-        shown = textFor(metrics.elidedText(name, Qt::ElideMiddle, std::max(room, 0)), saves);
+        const int room = width() - metrics.horizontalAdvance(text(QString()));
+        shown = text(metrics.elidedText(name, Qt::ElideMiddle, std::max(room, 0)));
     }
     setText(shown);
     setToolTip(shown == whole ? QString() : whole);
     setAccessibleName(whole);
     show();
+}
+
+void ArchiveNotice::announce(const QString &archivePath, std::optional<qsizetype> saves)
+{
+    m_waitingFor.clear();
+    showLine(QFileInfo(archivePath).fileName(),
+             [saves](const QString &name) { return textFor(name, saves); });
     m_timer->start();
+}
+
+void ArchiveNotice::announceWaiting(const QString &archivePath)
+{
+    m_waitingFor = archivePath;
+    m_timer->stop();
+    showLine(QFileInfo(archivePath).fileName(), &ArchiveNotice::waitingTextFor);
+}
+
+void ArchiveNotice::withdraw(const QString &archivePath)
+{
+    if (m_waitingFor.isEmpty() || m_waitingFor != archivePath)
+        return;
+    m_waitingFor.clear();
+    hide();
 }

@@ -664,7 +664,10 @@ void MainWindow::onZipClick()
         m_zipDialog = new ZipDialog(m_programFolder, this);
         connect(m_zipDialog, &ZipDialog::archiverFailed, this, &MainWindow::onArchiverFailed);
         auto *notice = new ArchiveNotice(this);
+        connect(m_zipDialog, &ZipDialog::archiverWaiting, notice, &ArchiveNotice::announceWaiting);
         connect(m_zipDialog, &ZipDialog::archiveWritten, notice, &ArchiveNotice::announce);
+        connect(m_zipDialog, &ZipDialog::archiverFailed, notice,
+                [notice](const QString &, const QString &archive) { notice->withdraw(archive); });
         followFileListFolder(m_zipDialog);
     }
     m_zipDialog->openFor(name, summaryControl(DescriptionKey).field->text(),

@@ -23,6 +23,14 @@ public:
                                    const std::vector<std::filesystem::path> &arguments,
                                    const std::filesystem::path &scratch);
 
+    // Makes a Unix domain socket at path, bound and left there; empty when it was made, else
+    // why not.
+    static std::string makeSocket(const std::filesystem::path &path);
+
+    // Sets an environment variable for the programs that the test starts; an empty value
+    // removes it.
+    static void setEnvironment(const char *name, const char *value);
+
     // A device that opens like a file: /dev/null, or NUL on Windows.
     static std::filesystem::path device();
 

@@ -2,10 +2,13 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <linux/securebits.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -47,6 +50,30 @@ std::string TestSystem::makeFifo(const std::filesystem::path &path)
     if (mkfifo(path.c_str(), 0600) != 0)
         return std::string("mkfifo failed: ") + std::strerror(errno);
     return {};
+}
+
+std::string TestSystem::makeSocket(const std::filesystem::path &path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.native().size() >= sizeof address.sun_path)
+        return "the socket's path is too long for a socket address";
+    std::strcpy(address.sun_path, path.c_str());
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd < 0)
+        return std::string("socket failed: ") + std::strerror(errno);
+    const bool bound = bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    const int error = errno;
+    close(fd);
+    return bound ? std::string() : std::string("bind failed: ") + std::strerror(error);
+}
+
+void TestSystem::setEnvironment(const char *name, const char *value)
+{
+    if (*value == '\0')
+        unsetenv(name);
+    else
+        setenv(name, value, 1);
 }
 
 std::filesystem::path TestSystem::device()
