@@ -45,7 +45,7 @@ QString ArchiveNotice::textFor(const QString &archiveName, std::optional<qsizety
 
 QString ArchiveNotice::waitingTextFor(const QString &archiveName)
 {
-    return QStringLiteral("Archiv \u201E%1\u201C wartet auf ein anderes Archivprogramm \u2026")
+    return QStringLiteral("Archiv \u201E%1\u201C wartet auf ein anderes Programm \u2026")
         .arg(archiveName);
 }
 

@@ -33,7 +33,8 @@ public:
     // "Archiv „NAME“ geschrieben: N Spielstände." (one "Spielstand"); without the count where
     // the archiver gave none.
     static QString textFor(const QString &archiveName, std::optional<qsizetype> saves);
-    // "Archiv „NAME“ wartet auf ein anderes Archivprogramm …"
+    // "Archiv „NAME“ wartet auf ein anderes Programm …": another archiver, or whatever holds the
+    // folders turn
     static QString waitingTextFor(const QString &archiveName);
 
     // How long a notice stays.

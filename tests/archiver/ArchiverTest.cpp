@@ -893,6 +893,24 @@ TEST_F(ArchiverTest, SaysThatItWaitsForTheTurnAndWritesOnceItComes)
     EXPECT_EQ(contentsOf(m_files.unpack(archive)), expected);
 }
 
+TEST_F(ArchiverTest, FinishesWhenNoOneReadsItsOutput)
+{
+    requireUnzip();
+    const fs::path archive = m_files.existingArchive();
+    std::string unavailable;
+    const std::optional<ProgramOutput> result = TestSystem::runWithOutputUnread(
+        archiver, {archive, m_files.write("Runde.sav", saveBytes('n'))}, m_files.scratch(),
+        unavailable);
+    if (!result)
+        GTEST_SKIP() << unavailable;
+
+    EXPECT_EQ(result->exitCode, 0);
+    EXPECT_EQ(result->err, "");
+    const std::map<std::string, std::string> expected = {{"Alt.sav", saveBytes('a')},
+                                                         {"Runde.sav", saveBytes('n')}};
+    EXPECT_EQ(contentsOf(m_files.unpack(archive)), expected);
+}
+
 TEST_F(ArchiverTest, GivesUpWhenTheTurnDoesNotComeInTime)
 {
     const fs::path archive = m_files.existingArchive();

@@ -27,6 +27,16 @@ void TestSystem::setEnvironment(const char *name, const char *value)
     SetEnvironmentVariableA(name, *value == '\0' ? nullptr : value);
 }
 
+std::optional<ProgramOutput>
+TestSystem::runWithOutputUnread(const std::filesystem::path &,
+                                const std::vector<std::filesystem::path> &,
+                                const std::filesystem::path &, std::string &unavailable)
+{
+    // There a write into a pipe without a reader fails and ends nothing.
+    unavailable = "a closed pipe ends no program here";
+    return std::nullopt;
+}
+
 namespace {
 
 using UnixFileName = char *(__cdecl *)(const wchar_t *);
