@@ -232,8 +232,10 @@ const std::string waitingLine = "grevmir-zip: waiting\n";
 class HeldTurn
 {
 public:
+    // Its output goes to a folder of its own in scratch, apart from the archiver's.
     HeldTurn(const fs::path &folder, const fs::path &scratch)
-        : m_marker(scratch / "held"), m_holder(lockHolder, {folder, m_marker}, scratch)
+        : m_scratch(ownFolder(scratch / "holder")), m_marker(m_scratch / "held"),
+          m_holder(lockHolder, {folder, m_marker}, m_scratch)
     {
     }
 
@@ -251,6 +253,13 @@ public:
     void kill() { m_holder.kill(); }
 
 private:
+    static fs::path ownFolder(const fs::path &folder)
+    {
+        fs::create_directories(folder);
+        return folder;
+    }
+
+    fs::path m_scratch;
     fs::path m_marker;
     RunningProgram m_holder;
 };
