@@ -1146,6 +1146,31 @@ TEST_F(ArchiverTest, ReadOnlyFolderKeepsItsArchive)
     EXPECT_EQ(contentsOf(m_files.folder()), before);
 }
 
+TEST_F(ArchiverTest, WritesIntoAFolderItMayNotList)
+{
+    requireUnzip();
+    const std::string unavailable = TestSystem::readOnlyFolderUnavailable();
+    if (!unavailable.empty())
+        GTEST_SKIP() << unavailable;
+    // A drop box: files go in, but its list cannot be read, nor can the folder be opened to
+    // take the turn on it.
+    const fs::path dropBox = m_files.folder() / "Einwurf";
+    fs::create_directory(dropBox);
+    const fs::path archive = dropBox / "Runden.zip";
+    const fs::path save = m_files.write("Runde.sav", saveBytes('n'));
+    fs::permissions(dropBox, fs::perms::owner_write | fs::perms::owner_exec);
+
+    const ProgramOutput result =
+        TestSystem::runUnprivileged(archiver, {archive, save}, m_files.scratch());
+    fs::permissions(dropBox, fs::perms::owner_all);
+
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out, savesLine(1));
+    EXPECT_EQ(contentsOf(m_files.unpack(archive)),
+              (std::map<std::string, std::string>{{"Runde.sav", saveBytes('n')}}));
+}
+
 struct UsageCase
 {
     const char *name;
