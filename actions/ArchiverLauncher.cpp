@@ -1,5 +1,6 @@
 #include "ArchiverLauncher.h"
 
+#include "ArchiverReport.h"
 #include "ArchiverStart.h"
 #include "FailureBox.h"
 #include "NativePath.h"
@@ -8,6 +9,31 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStringDecoder>
+
+#include <limits>
+#include <memory>
+#include <string_view>
+
+// What the archiver has printed so far: the line it is writing and the last whole one.
+struct ArchiverLauncher::Output
+{
+    QByteArray partial;
+    QByteArray lastLine;
+    bool waiting = false;
+};
+
+namespace {
+
+// Longer than any line of ArchiverReport; a chatty archiver's longer lines are cut.
+constexpr qsizetype LongestLine = 256;
+
+ArchiverReport::Line reportLine(const QByteArray &line)
+{
+    return ArchiverReport::read(
+        std::string_view(line.constData(), static_cast<std::size_t>(line.size())));
+}
+
+} // namespace
 
 ArchiverLauncher::ArchiverLauncher(const QString &programFolder, QObject *parent)
     : QObject(parent), m_programFolder(programFolder)
@@ -39,14 +65,18 @@ QString ArchiverLauncher::start(const QString &archivePath, const std::filesyste
     // as they are, and no shell ever reads them.
     auto *process = new WatchedProcess(this);
     ArchiverStart::prepare(*process, nativePath(archiver), nativePath(archivePath), savePath);
-    // What it prints on success is of no interest; its error output tells why it failed.
-    process->setStandardOutputFile(QProcess::nullDevice());
+    // Its output tells that it waits and how many saves the archive holds; its error output
+    // why it failed.
     process->setStandardInputFile(QProcess::nullDevice());
+    auto output = std::make_shared<Output>();
+    connect(process, &QProcess::readyReadStandardOutput, this,
+            [this, process, output, archivePath] { onOutput(process, *output, archivePath); });
     // Queued: the failure box that a report may open must not run inside QProcess's own
     // signal, whose process it lets go.
     connect(
         process, &QProcess::finished, this,
-        [this, process, archivePath] { onFinished(process, archivePath); }, Qt::QueuedConnection);
+        [this, process, output, archivePath] { onFinished(process, *output, archivePath); },
+        Qt::QueuedConnection);
     process->start();
     if (!process->waitForStarted()) {
         const QString why = process->errorString();
@@ -67,21 +97,48 @@ static QString archiverText(const QByteArray &bytes)
     return QString::fromLocal8Bit(bytes);
 }
 
-void ArchiverLauncher::onFinished(QProcess *process, const QString &archivePath)
+void ArchiverLauncher::onOutput(QProcess *process, Output &output, const QString &archivePath)
 {
+    output.partial += process->readAllStandardOutput();
+    qsizetype end = 0;
+    while ((end = output.partial.indexOf('\n')) >= 0) {
+        output.lastLine = output.partial.left(end);
+        output.partial.remove(0, end + 1);
+        if (!output.waiting && reportLine(output.lastLine).kind == ArchiverReport::Kind::Waiting) {
+            output.waiting = true;
+            emit archiverWaiting(archivePath);
+        }
+    }
+    // No line of ours is that long: the rest of it is of no interest.
+    if (output.partial.size() > LongestLine)
+        output.partial = output.partial.left(LongestLine);
+}
+
+void ArchiverLauncher::onFinished(QProcess *process, Output &output, const QString &archivePath)
+{
+    onOutput(process, output, archivePath);
     const QString errorOutput = archiverText(process->readAllStandardError()).trimmed();
     const bool crashed = process->exitStatus() == QProcess::CrashExit;
     const int status = process->exitCode();
     process->deleteLater();
     if (!crashed && status == 0) {
-        emit archiveWritten(archivePath);
+        // Only the last line counts, so that no line that another archiver printed before its
+        // own end is taken for ours.
+        const QByteArray last = output.partial.isEmpty() ? output.lastLine : output.partial;
+        const ArchiverReport::Line line = reportLine(last);
+        std::optional<qsizetype> saves;
+        if (line.kind == ArchiverReport::Kind::Saves &&
+            line.saves <= static_cast<std::uint64_t>(std::numeric_limits<qsizetype>::max()))
+            saves = static_cast<qsizetype>(line.saves);
+        emit archiveWritten(archivePath, saves);
         return;
     }
     if (!errorOutput.isEmpty())
-        emit archiverFailed(errorOutput);
+        emit archiverFailed(errorOutput, archivePath);
     else if (crashed)
-        emit archiverFailed(QStringLiteral("Das Archivprogramm ist abgestürzt."));
+        emit archiverFailed(QStringLiteral("Das Archivprogramm ist abgestürzt."), archivePath);
     else
         emit archiverFailed(
-            QStringLiteral("Das Archivprogramm endete mit dem Status %1.").arg(status));
+            QStringLiteral("Das Archivprogramm endete mit dem Status %1.").arg(status),
+            archivePath);
 }

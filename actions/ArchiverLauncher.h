@@ -4,12 +4,16 @@
 #include <QString>
 
 #include <filesystem>
+#include <optional>
 
 class QProcess;
 
 // Starts the archiver of the program folder and watches it without waiting for it: the window
-// stays usable meanwhile; an archiver that succeeds is reported by archiveWritten, one that fails
-// by archiverFailed. An archiver still running when the program ends finishes its archive.
+// stays usable meanwhile; an archiver that waits for another one's turn at the folder is
+// reported by archiverWaiting, one that succeeds by archiveWritten, one that fails by
+// archiverFailed. What it says comes from the lines of ArchiverReport on its standard output,
+// which another archiver in its place need not write. An archiver still running when the
+// program ends finishes its archive.
 class ArchiverLauncher : public QObject
 {
     Q_OBJECT
@@ -26,14 +30,19 @@ public:
     QString start(const QString &archivePath, const std::filesystem::path &savePath);
 
 signals:
-    // The archiver ended with status 0: it has written the archive at archivePath.
-    void archiveWritten(const QString &archivePath);
-    // The archiver ended with a non-zero status or crashed; message is its error output, or
-    // its status where it wrote none.
-    void archiverFailed(const QString &message);
+    // The archiver for archivePath waits while another one writes into its folder.
+    void archiverWaiting(const QString &archivePath);
+    // The archiver ended with status 0: it has written the archive at archivePath, which holds
+    // saves saves by its own report; none where it reported none.
+    void archiveWritten(const QString &archivePath, std::optional<qsizetype> saves);
+    // The archiver for archivePath ended with a non-zero status or crashed; message is its
+    // error output, or its status where it wrote none.
+    void archiverFailed(const QString &message, const QString &archivePath);
 
 private:
-    void onFinished(QProcess *process, const QString &archivePath);
+    struct Output;
+    void onOutput(QProcess *process, Output &output, const QString &archivePath);
+    void onFinished(QProcess *process, Output &output, const QString &archivePath);
 
     QString m_programFolder;
 };

@@ -21,6 +21,7 @@ ZipDialog::ZipDialog(const QString &programFolder, QWidget *parent)
     : FileNameDialog(zipCaptions(), parent), m_launcher(new ArchiverLauncher(programFolder, this))
 {
     connect(m_launcher, &ArchiverLauncher::archiverFailed, this, &ZipDialog::archiverFailed);
+    connect(m_launcher, &ArchiverLauncher::archiverWaiting, this, &ZipDialog::archiverWaiting);
     connect(m_launcher, &ArchiverLauncher::archiveWritten, this, &ZipDialog::archiveWritten);
 }
 

@@ -2,6 +2,8 @@
 
 #include "FileNameDialog.h"
 
+#include <optional>
+
 class ArchiverLauncher;
 
 // frmZip: a non-modal tool window that packs the selected save with the archiver in the
@@ -20,10 +22,13 @@ public:
                  const std::filesystem::path &file = {});
 
 signals:
-    // An archiver started by OK has written the archive at archivePath.
-    void archiveWritten(const QString &archivePath);
+    // An archiver started by OK waits while another one writes into the folder of archivePath.
+    void archiverWaiting(const QString &archivePath);
+    // An archiver started by OK has written the archive at archivePath, which holds saves
+    // saves by the archiver's report; none where it reported none.
+    void archiveWritten(const QString &archivePath, std::optional<qsizetype> saves);
     // An archiver started by OK failed later on; message says why.
-    void archiverFailed(const QString &message);
+    void archiverFailed(const QString &message, const QString &archivePath);
 
 protected:
     QString act() override;

@@ -3,6 +3,7 @@
 #include "ArchiveFiles.h"
 #include "ArchiveLock.h"
 #include "EntryTime.h"
+#include "ForeignName.h"
 #include "RemoveSave.h"
 #include "ShownName.h"
 #include "Text.h"
@@ -212,9 +213,25 @@ bool setTime(zip_t *zip, zip_uint64_t entry, std::time_t modified)
     return ntfs.empty() || setField(zip, entry, NtfsField, ntfs);
 }
 
+// The entries that the archive will hold once written, by the names that the file list shows.
+std::uint64_t savesIn(zip_t *zip)
+{
+    std::uint64_t saves = 0;
+    const zip_int64_t count = zip_get_num_entries(zip, 0);
+    for (zip_int64_t index = 0; index < count; ++index) {
+        // Deleted entries have no name.
+        const char *name = zip_get_name(zip, static_cast<zip_uint64_t>(index), 0);
+        if (name != nullptr && grevmir::isSaveName(name))
+            ++saves;
+    }
+    return saves;
+}
+
 } // namespace
 
-ArchiveResult addToArchive(const fs::path &archive, const fs::path &save)
+ArchiveResult addToArchive(const fs::path &archive, const fs::path &save,
+                           const std::function<void()> &waiting,
+                           std::chrono::milliseconds turnLimit)
 {
     ArchiveFiles::OpenedFile opened = ArchiveFiles::openForReading(save);
     if (opened.notRegular)
@@ -239,8 +256,13 @@ ArchiveResult addToArchive(const fs::path &archive, const fs::path &save)
     // From reading the old archive until the new one has replaced it, no other archiver writes
     // there, so no entry that one reported written gets lost.
     ArchiveLock lock;
-    if ((error = lock.take(folder)))
-        return failed(ArchiveFailure::ArchiveUnwritable, error);
+    if ((error = lock.take(folder, turnLimit, waiting))) {
+        if (error != std::errc::timed_out)
+            return failed(ArchiveFailure::ArchiveUnwritable, error);
+        ArchiveResult busy = failed(ArchiveFailure::FolderBusy);
+        busy.waited = turnLimit;
+        return busy;
+    }
     if (ArchiveResult refused = checkArchivePlace(target, save); !refused.ok())
         return refused;
     const bool existing = fs::exists(fs::status(target, error));
@@ -284,6 +306,7 @@ ArchiveResult addToArchive(const fs::path &archive, const fs::path &save)
     if (!setTime(zip.get(), static_cast<zip_uint64_t>(index), opened.modified))
         return failed(ArchiveFailure::ArchiveUnwritable, zip_get_error(zip.get()));
 
+    const std::uint64_t saves = savesIn(zip.get());
     // On failure libzip removes the file it was writing, and the copy goes too.
     if (zip_close(zip.get()) < 0)
         return failed(ArchiveFailure::ArchiveUnwritable, zip_get_error(zip.get()));
@@ -291,5 +314,7 @@ ArchiveResult addToArchive(const fs::path &archive, const fs::path &save)
     if ((error = ArchiveFiles::replace(newArchive.path, target)))
         return failed(ArchiveFailure::ArchiveUnwritable, error);
     removedOnFailure.keep();
-    return {};
+    ArchiveResult written;
+    written.saves = saves;
+    return written;
 }

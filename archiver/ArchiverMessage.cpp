@@ -46,6 +46,12 @@ std::string causeText(const ArchiveResult &result)
     return zipErrorText(result.zipError);
 }
 
+std::string secondsText(std::chrono::milliseconds waited)
+{
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(waited).count();
+    return std::to_string(seconds) + (seconds == 1 ? " Sekunde" : " Sekunden");
+}
+
 } // namespace
 
 std::string ArchiverMessage::failure(const ArchiveResult &result,
@@ -73,6 +79,10 @@ std::string ArchiverMessage::failure(const ArchiveResult &result,
     case ArchiveFailure::ArchiveUnwritable:
         return "Das Archiv " + quoted(archive) +
                " kann nicht geschrieben werden: " + causeText(result);
+    case ArchiveFailure::FolderBusy:
+        return "Das Archiv " + quoted(archive) +
+               " kann nicht geschrieben werden: Ein anderes Programm schreibt seit " +
+               secondsText(result.waited) + " in diesen Ordner.";
     }
     return {};
 }

@@ -5,70 +5,67 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using grevmir::lastError;
 
-// The turn is an flock on a lock file in the folder, which the kernel drops with the last
-// descriptor of a process that ends. The holder removes the file before it lets go, so that a
-// folder keeps no lock file once its archivers are done.
+// The turn is an flock on the folder's own descriptor, which the kernel drops with the last
+// descriptor of a process that ends. flock has no time limit, so a waiter asks again and again,
+// at first often, since most turns are short.
 
 namespace {
 
-constexpr const char *LockFileName = ".grevmir-zip.lock";
+constexpr auto FirstPause = std::chrono::milliseconds(1);
+constexpr auto LongestPause = std::chrono::milliseconds(50);
 
-int openLockFile(const std::filesystem::path &file)
+// What flock answers where the file system cannot lock: NFS takes an exclusive flock only on a
+// descriptor open for writing, which a folder never is.
+bool noLocksHere(int error)
 {
-    // 0666 lets the umask decide, as for any file the user creates.
-    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EACCES)
-        return fd;
-    // Another user's lock file may not be writable; flock needs only a descriptor.
-    const int readOnly = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (readOnly < 0)
-        errno = EACCES;
-    return readOnly;
-}
-
-bool sameFile(const struct stat &a, const struct stat &b)
-{
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    return error == EBADF || error == ENOLCK || error == EOPNOTSUPP || error == ENOTSUP ||
+           error == EINVAL;
 }
 
 } // namespace
 
-std::error_code ArchiveLock::take(const std::filesystem::path &folder)
+std::error_code ArchiveLock::take(const std::filesystem::path &folder,
+                                  std::chrono::milliseconds limit,
+                                  const std::function<void()> &waiting)
 {
     release();
-    const std::filesystem::path file = (folder.empty() ? "." : folder) / LockFileName;
+    const std::filesystem::path path = folder.empty() ? "." : folder;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == EACCES ? std::error_code() : lastError();
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    auto pause = std::chrono::duration_cast<std::chrono::steady_clock::duration>(FirstPause);
+    bool told = false;
     for (;;) {
-        const int fd = openLockFile(file);
-        if (fd < 0)
-            return lastError();
-        int locked = 0;
-        do {
-            locked = ::flock(fd, LOCK_EX);
-        } while (locked != 0 && errno == EINTR);
-        struct stat held
-        {
-        };
-        if (locked != 0 || ::fstat(fd, &held) != 0) {
-            const std::error_code error = lastError();
-            ::close(fd);
-            return error;
-        }
-        // While this one waited, the holder before may have removed the file: then the turn
-        // belongs to whoever holds the file that now bears the name, and this one tries again.
-        struct stat named
-        {
-        };
-        if (::lstat(file.c_str(), &named) == 0 && sameFile(held, named)) {
-            m_file = file;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
             m_handle = fd;
             return {};
         }
-        ::close(fd);
+        const int error = errno;
+        if (error == EINTR)
+            continue;
+        if (error != EWOULDBLOCK) {
+            ::close(fd);
+            return noLocksHere(error) ? std::error_code()
+                                      : std::error_code(error, std::generic_category());
+        }
+        if (!told && waiting)
+            waiting();
+        told = true;
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline) {
+            ::close(fd);
+            return std::make_error_code(std::errc::timed_out);
+        }
+        std::this_thread::sleep_for(std::min(pause, deadline - now));
+        pause =
+            std::min(pause * 2,
+                     std::chrono::duration_cast<std::chrono::steady_clock::duration>(LongestPause));
     }
 }
 
@@ -76,8 +73,6 @@ void ArchiveLock::release()
 {
     if (m_handle < 0)
         return;
-    // Removed while still held: whoever opened it meanwhile sees that it is gone.
-    ::unlink(m_file.c_str());
     ::close(static_cast<int>(m_handle));
     m_handle = -1;
 }

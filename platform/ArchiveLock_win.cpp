@@ -7,6 +7,7 @@
 #endif
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 
 using grevmir::lastError;
@@ -57,7 +58,9 @@ std::wstring mutexName(const std::wstring &folder)
 
 } // namespace
 
-std::error_code ArchiveLock::take(const std::filesystem::path &folder)
+std::error_code ArchiveLock::take(const std::filesystem::path &folder,
+                                  std::chrono::milliseconds limit,
+                                  const std::function<void()> &waiting)
 {
     release();
     std::wstring name;
@@ -66,9 +69,18 @@ std::error_code ArchiveLock::take(const std::filesystem::path &folder)
     HANDLE mutex = CreateMutexW(nullptr, FALSE, mutexName(name).c_str());
     if (mutex == nullptr)
         return lastError();
-    const DWORD waited = WaitForSingleObject(mutex, INFINITE);
+    DWORD waited = WaitForSingleObject(mutex, 0);
+    if (waited == WAIT_TIMEOUT) {
+        if (waiting)
+            waiting();
+        // INFINITE is a DWORD too; a limit never reaches it.
+        const auto milliseconds = std::clamp<std::chrono::milliseconds::rep>(
+            limit.count(), 0, static_cast<std::chrono::milliseconds::rep>(INFINITE - 1));
+        waited = WaitForSingleObject(mutex, static_cast<DWORD>(milliseconds));
+    }
     if (waited != WAIT_OBJECT_0 && waited != WAIT_ABANDONED) {
-        const std::error_code error = lastError();
+        const std::error_code error =
+            waited == WAIT_TIMEOUT ? std::make_error_code(std::errc::timed_out) : lastError();
         CloseHandle(mutex);
         return error;
     }

@@ -1,9 +1,7 @@
 #include "ArchiveNotice.h"
 
 #include "Look.h"
-#include "NativePath.h"
 #include "ToolTipText.h"
-#include "ZipEntries.h"
 
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -12,9 +10,7 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <string>
 #include <utility>
-#include <vector>
 
 namespace {
 
@@ -25,16 +21,6 @@ const QRect NoticeGeometry(720 / 15, 6300 / 15, 5640 / 15, 360 / 15);
 // "abbrechen" at the notice's right end, inside it.
 const QRect CancelGeometry(4200 / 15, 0, 1440 / 15, 360 / 15);
 const qreal CancelPointSize = 10.0;
-
-bool namesSave(const std::string &name)
-{
-    static const std::string ending = ".sav";
-    if (name.size() < ending.size())
-        return false;
-    return std::equal(ending.begin(), ending.end(), name.end() - 4, [](char a, char b) {
-        return a == (b >= 'A' && b <= 'Z' ? static_cast<char>(b - 'A' + 'a') : b);
-    });
-}
 
 } // namespace
 
@@ -76,35 +62,63 @@ QString ArchiveNotice::textFor(const QString &archiveName, std::optional<qsizety
     return written + QStringLiteral(": %1 Spielstände.").arg(*saves);
 }
 
-std::optional<qsizetype> ArchiveNotice::savesIn(const QString &archivePath)
+QString ArchiveNotice::waitingTextFor(const QString &archiveName)
 {
-    std::vector<std::string> names;
-    if (grevmir::readZipEntryNames(nativePath(archivePath), names))
-        return std::nullopt;
-    return static_cast<qsizetype>(std::count_if(names.begin(), names.end(), namesSave));
+    return QStringLiteral("Archiv \u201E%1\u201C wartet auf ein anderes Programm \u2026")
+        .arg(archiveName);
 }
 
-void ArchiveNotice::announce(const QString &archivePath)
+void ArchiveNotice::showArchiveLine(const QString &name,
+                                    const std::function<QString(const QString &)> &text)
 {
-    if (m_inProgress) {
-        m_pendingArchive = archivePath;
-        return;
-    }
-    const QString name = QFileInfo(archivePath).fileName();
-    const std::optional<qsizetype> saves = savesIn(archivePath);
-    const QString whole = textFor(name, saves);
+    const QString whole = text(name);
     const QFontMetrics metrics(font());
     QString shown = whole;
     if (metrics.horizontalAdvance(whole) > width()) {
         // The archive's name gives up its middle; the rest of the line stays whole.
-        const int room = width() - metrics.horizontalAdvance(textFor(QString(), saves));
-        shown = textFor(metrics.elidedText(name, Qt::ElideMiddle, std::max(room, 0)), saves);
+        const int room = width() - metrics.horizontalAdvance(text(QString()));
+        shown = text(metrics.elidedText(name, Qt::ElideMiddle, std::max(room, 0)));
     }
+    setContentsMargins(0, 0, 0, 0);
     setText(shown);
     setToolTip(shown == whole ? QString() : ToolTipText::plain(whole));
     setAccessibleName(whole);
     show();
+}
+
+void ArchiveNotice::announce(const QString &archivePath, std::optional<qsizetype> saves)
+{
+    m_waitingFor.clear();
+    if (m_inProgress) {
+        m_pendingArchive = [this, archivePath, saves] { announce(archivePath, saves); };
+        return;
+    }
+    showArchiveLine(QFileInfo(archivePath).fileName(),
+                    [saves](const QString &name) { return textFor(name, saves); });
     m_timer->start();
+}
+
+void ArchiveNotice::announceWaiting(const QString &archivePath)
+{
+    m_waitingFor = archivePath;
+    if (m_inProgress) {
+        m_pendingArchive = [this, archivePath] { announceWaiting(archivePath); };
+        return;
+    }
+    m_timer->stop();
+    showArchiveLine(QFileInfo(archivePath).fileName(), &ArchiveNotice::waitingTextFor);
+}
+
+void ArchiveNotice::withdraw(const QString &archivePath)
+{
+    if (m_waitingFor.isEmpty() || m_waitingFor != archivePath)
+        return;
+    m_waitingFor.clear();
+    if (m_inProgress) {
+        m_pendingArchive = nullptr;
+        return;
+    }
+    hide();
 }
 
 void ArchiveNotice::beginProgress()
@@ -143,13 +157,13 @@ void ArchiveNotice::endProgress(const QString &note)
     m_progressDelay->stop();
     m_cancel->hide();
     setContentsMargins(0, 0, 0, 0);
-    const QString archive = std::exchange(m_pendingArchive, QString());
+    const std::function<void()> archive = std::exchange(m_pendingArchive, nullptr);
     if (!note.isEmpty()) {
         showLine(note, width());
         show();
         m_timer->start();
-    } else if (!archive.isEmpty()) {
-        announce(archive);
+    } else if (archive) {
+        archive();
     } else if (shown) {
         hide();
     }
@@ -160,7 +174,7 @@ void ArchiveNotice::showLine(const QString &whole, int room)
     const QString shown = QFontMetrics(font()).elidedText(whole, Qt::ElideMiddle, room);
     setContentsMargins(0, 0, width() - room, 0);
     setText(shown);
-    setToolTip(shown == whole ? QString() : whole);
+    setToolTip(shown == whole ? QString() : ToolTipText::plain(whole));
     setAccessibleName(whole);
 }
 

@@ -3,15 +3,18 @@
 #include <QLabel>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QPushButton;
 class QTimer;
 
-// The word after an archive is written: one line in the free strip at the window's foot that
-// names the archive and how many saves it now holds, and goes by itself after a few seconds.
-// It takes no focus and no click, and covers no control; a name too long for it loses its
-// middle, and the whole line stays in the notice's tooltip.
+// The word on an archive being written: one line in the free strip at the window's foot that
+// names the archive and how many saves it now holds by the archiver's report, and goes by itself
+// after a few seconds; while the archiver waits for another one, the line says so until the
+// archive is written or the archiver fails. It takes no focus and no click, and covers no
+// control; a name too long for it loses its middle, and the whole line stays in the notice's
+// tooltip.
 // While a job runs for longer than a moment, the notice shows its progress instead, with a button
 // "abbrechen" that cancels it (Escape there cancels too); only then can the notice take the focus.
 class ArchiveNotice : public QLabel
@@ -21,16 +24,21 @@ class ArchiveNotice : public QLabel
 public:
     explicit ArchiveNotice(QWidget *parent);
 
-    // Shows the notice for the archive at archivePath, counting its saves now; a notice already
-    // shown gives way to it and its time starts again.
-    void announce(const QString &archivePath);
+    // Shows the notice for the archive written at archivePath that holds saves saves (without a
+    // count where the archiver gave none); a notice already shown gives way to it and its time
+    // starts again.
+    void announce(const QString &archivePath, std::optional<qsizetype> saves);
+    // Shows that the archiver for archivePath waits for another one, until it ends.
+    void announceWaiting(const QString &archivePath);
+    // The archiver for archivePath has failed: its waiting notice goes.
+    void withdraw(const QString &archivePath);
 
     // "Archiv „NAME“ geschrieben: N Spielstände." (one "Spielstand"); without the count where
-    // the archive could not be read.
+    // the archiver gave none.
     static QString textFor(const QString &archiveName, std::optional<qsizetype> saves);
-    // The entries of the archive whose names end in ".sav", any case; none when it is no ZIP
-    // archive that can be read.
-    static std::optional<qsizetype> savesIn(const QString &archivePath);
+    // "Archiv „NAME“ wartet auf ein anderes Programm …": another archiver, or whatever holds the
+    // folders turn
+    static QString waitingTextFor(const QString &archiveName);
 
     // How long a notice stays.
     static constexpr int ShownMilliseconds = 6000;
@@ -55,14 +63,18 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Shows text(name), the archive's name losing its middle where the whole does not fit.
+    void showArchiveLine(const QString &name, const std::function<QString(const QString &)> &text);
+    // Shows whole in room pixels from the left, losing its middle where it does not fit.
     void showLine(const QString &whole, int room);
     void showProgressNow();
 
     QTimer *m_timer = nullptr;
+    QString m_waitingFor; // the archive whose waiting the notice shows; empty when none
     QTimer *m_progressDelay = nullptr;
     QPushButton *m_cancel = nullptr;
     bool m_inProgress = false;
     QString m_progress;
-    // An archive written while a job ran.
-    QString m_pendingArchive;
+    // The archive notice that came while a job ran, shown once it has ended.
+    std::function<void()> m_pendingArchive;
 };

@@ -715,7 +715,11 @@ void MainWindow::onZipClick()
     if (!m_zipDialog) {
         m_zipDialog = new ZipDialog(m_programFolder, this);
         connect(m_zipDialog, &ZipDialog::archiverFailed, this, &MainWindow::onArchiverFailed);
-        connect(m_zipDialog, &ZipDialog::archiveWritten, notice(), &ArchiveNotice::announce);
+        ArchiveNotice *line = notice();
+        connect(m_zipDialog, &ZipDialog::archiverWaiting, line, &ArchiveNotice::announceWaiting);
+        connect(m_zipDialog, &ZipDialog::archiveWritten, line, &ArchiveNotice::announce);
+        connect(m_zipDialog, &ZipDialog::archiverFailed, line,
+                [line](const QString &, const QString &archive) { line->withdraw(archive); });
         followFileListFolder(m_zipDialog);
     }
     m_zipDialog->openFor(name, summaryControl(DescriptionKey).field->text(),

@@ -1,9 +1,12 @@
-// After the archiver has written the archive, a notice names it and how many saves it now holds,
-// without a box, a click or the focus, and goes by itself.
+// After the archiver has written the archive, a notice names it and how many saves the archiver
+// says it now holds, without a box, a click or the focus, and goes by itself; while the archiver
+// waits for another one at the folder, the notice says so.
 #include "ArchiveNotice.h"
 #include "ArchiverLauncher.h"
 #include "BoxAnswer.h"
+#include "QtPath.h"
 #include "SaveBuilder.h"
+#include "TempFolder.h"
 #include "TestArchiver.h"
 #include "ToolTipProbe.h"
 #include "WindowHarness.h"
@@ -39,6 +42,69 @@ const QString LockHolder =
 // Longer than the notice shows, to be sure it has gone by itself.
 constexpr int GoneTimeout = ArchiveNotice::ShownMilliseconds + TestArchiver::Timeout;
 
+// Holds the archiver's turn at a folder while it lives, as another archiver that writes there.
+class HeldTurn
+{
+public:
+    // Empty when it holds the turn on folder, else why not.
+    QString take(const QString &folder, const QString &marker)
+    {
+        m_holder.start(LockHolder,
+                       {QDir::toNativeSeparators(folder), QDir::toNativeSeparators(marker)});
+        if (!m_holder.waitForStarted(TestArchiver::Timeout))
+            return m_holder.errorString();
+        if (!QTest::qWaitFor(
+                [&] { return QFile::exists(marker) || m_holder.state() == QProcess::NotRunning; },
+                TestArchiver::Timeout) ||
+            !QFile::exists(marker))
+            return QStringLiteral("the turn is not held: status %1").arg(m_holder.exitCode());
+        return {};
+    }
+    // Lets the turn go, as a holder that ends.
+    bool release()
+    {
+        m_holder.kill();
+        return m_holder.waitForFinished(TestArchiver::Timeout);
+    }
+    ~HeldTurn()
+    {
+        if (m_holder.state() != QProcess::NotRunning)
+            release();
+    }
+
+private:
+    QProcess m_holder;
+};
+
+// An end record of an archive of one disk with that many entries, its directory at offset 0.
+QByteArray endRecord(quint16 entries)
+{
+    QByteArray record("PK\x05\x06", 4);
+    record += QByteArray(4, '\0');
+    for (int twice = 0; twice < 2; ++twice) {
+        record += static_cast<char>(entries & 0xFF);
+        record += static_cast<char>(entries >> 8);
+    }
+    return record + QByteArray(10, '\0');
+}
+
+// Gives the archive comment as its comment; written by our archiver, it has none yet, and its
+// end record is its last 22 bytes.
+bool appendComment(const QString &archive, const QByteArray &comment)
+{
+    QFile file(archive);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray bytes = file.readAll();
+    if (bytes.size() < 22 || !bytes.endsWith(QByteArray(2, '\0')) ||
+        bytes.mid(bytes.size() - 22, 4) != QByteArray("PK\x05\x06", 4))
+        return false;
+    bytes[bytes.size() - 2] = static_cast<char>(comment.size() & 0xFF);
+    bytes[bytes.size() - 1] = static_cast<char>(comment.size() >> 8);
+    bytes += comment;
+    return file.seek(0) && file.write(bytes) == bytes.size();
+}
+
 } // namespace
 
 class ArchiveNoticeTest : public QObject
@@ -53,16 +119,26 @@ private slots:
     void wording();
     void namesTheArchiveAndItsSavesThenGoes();
     void countsTheSavesTheArchiveNowHolds();
+    void countsTheSavesBehindAFalseEndRecord_data();
+    void countsTheSavesBehindAFalseEndRecord();
     void longNameLosesItsMiddle();
     void failedArchiverShowsNoNotice();
-    void archiveThatIsNoZipIsNamedWithoutCount();
+    void archiverThatGivesUpWaitingFails();
+    void archiverWaitingWhenTheProgramEndsStillWrites();
+    void foreignArchiverIsNamedWithoutCount_data();
+    void foreignArchiverIsNamedWithoutCount();
 
 private:
+    // Places a script as the archiver that runs body.
+    void writeScriptArchiver(const QByteArray &body);
     // Zips name through the dialog into archive (the proposal where empty).
     void zip(const QString &name, const QString &archive = QString());
     ArchiveNotice *notice() const { return m_harness->control<ArchiveNotice>("lblNotice"); }
     // The notice's text once it shows text; empty when it does not in time.
     QString shownNotice(const QString &text) const;
+    // The notice's whole line once it is whole, whatever the name lost to fit; empty when it
+    // does not show it in time.
+    QString shownLine(const QString &whole) const;
 
     std::unique_ptr<WindowHarness> m_harness;
 };
@@ -104,6 +180,16 @@ QString ArchiveNoticeTest::shownNotice(const QString &text) const
     return notice() && notice()->isVisible() ? notice()->text() : QString();
 }
 
+QString ArchiveNoticeTest::shownLine(const QString &whole) const
+{
+    [[maybe_unused]] const bool shown = QTest::qWaitFor(
+        [this, &whole] {
+            return notice() && notice()->isVisible() && notice()->accessibleName() == whole;
+        },
+        TestArchiver::Timeout);
+    return notice() && notice()->isVisible() ? notice()->accessibleName() : QString();
+}
+
 void ArchiveNoticeTest::wording_data()
 {
     QTest::addColumn<std::optional<qsizetype>>("saves");
@@ -123,31 +209,43 @@ void ArchiveNoticeTest::wording()
     QFETCH(std::optional<qsizetype>, saves);
     QFETCH(QString, text);
     QCOMPARE(ArchiveNotice::textFor(QStringLiteral("Runde 3.zip"), saves), text);
+    QCOMPARE(ArchiveNotice::waitingTextFor(QStringLiteral("Runde 3.zip")),
+             QStringLiteral("Archiv „Runde 3.zip“ wartet auf ein anderes Programm …"));
+}
+
+void ArchiveNoticeTest::writeScriptArchiver(const QByteArray &body)
+{
+    const QString path = ArchiverLauncher::archiverPath(m_harness->programFolder());
+    QFile::remove(path);
+    QFile script(path);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\n" + body + "\n");
+    script.close();
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 }
 
 void ArchiveNoticeTest::namesTheArchiveAndItsSavesThenGoes()
 {
     BoxAnswer answer;
     // The archiver waits for its turn at the folder until the test has put the focus where the
-    // player works on.
-    const QString held = m_harness->savePath(QStringLiteral("gehalten"));
-    QProcess holder;
-    holder.start(LockHolder, {QDir::toNativeSeparators(m_harness->savesFolder()),
-                              QDir::toNativeSeparators(held)});
-    QVERIFY2(holder.waitForStarted(TestArchiver::Timeout), qPrintable(holder.errorString()));
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(held) || holder.state() == QProcess::NotRunning,
-                             TestArchiver::Timeout);
-    QVERIFY2(QFile::exists(held),
-             qPrintable(QStringLiteral("the turn is not held: status %1").arg(holder.exitCode())));
+    // player works on; meanwhile the notice says that it waits.
+    HeldTurn turn;
+    const QString unheld =
+        turn.take(m_harness->savesFolder(), m_harness->savePath(QStringLiteral("gehalten")));
+    QVERIFY2(unheld.isEmpty(), qPrintable(unheld));
     zip(QStringLiteral("Runde 3.sav"));
     m_harness->window().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&m_harness->window()));
     QWidget *focused = m_harness->control<QPushButton>("cmdDelete");
     focused->setFocus(Qt::OtherFocusReason);
     QCOMPARE(QApplication::focusWidget(), focused);
-    QVERIFY(!notice() || !notice()->isVisible());
-    holder.kill();
-    QVERIFY(holder.waitForFinished(TestArchiver::Timeout));
+    const QString waiting = ArchiveNotice::waitingTextFor(QStringLiteral("Runde 3.zip"));
+    QCOMPARE(shownLine(waiting), waiting);
+    // It stays while the archiver waits, longer than a written archive's notice.
+    QTest::qWait(ArchiveNotice::ShownMilliseconds + 500);
+    QCOMPARE(notice()->isVisible() ? notice()->accessibleName() : QString(), waiting);
+    QVERIFY(!m_harness->saves().exists("Runde 3.zip"));
+    QVERIFY(turn.release());
 
     const QString text = QStringLiteral("Archiv „Runde 3.zip“ geschrieben: 1 Spielstand.");
     QCOMPARE(shownNotice(text), text);
@@ -186,6 +284,35 @@ void ArchiveNoticeTest::countsTheSavesTheArchiveNowHolds()
     QCOMPARE(shownNotice(two), two);
 }
 
+void ArchiveNoticeTest::countsTheSavesBehindAFalseEndRecord_data()
+{
+    QTest::addColumn<QByteArray>("comment");
+    // A reader that took the last end record it finds counted what the comment claims.
+    QTest::newRow("999 entries") << QByteArray("Runde 3 ") + endRecord(999);
+    QTest::newRow("bare end record") << endRecord(0);
+}
+
+void ArchiveNoticeTest::countsTheSavesBehindAFalseEndRecord()
+{
+    QFETCH(QByteArray, comment);
+    QVERIFY(m_harness->writeSave(QStringLiteral("Alt.sav"), saveOf("ABC_Alt")));
+    const QString archive = m_harness->savePath(QStringLiteral("Partie.zip"));
+    const QString archiver = ArchiverLauncher::archiverPath(m_harness->programFolder());
+    for (const char *save : {"Alt.sav", "Runde 2.sav", "Runde 3.sav"}) {
+        QProcess zip;
+        zip.start(archiver,
+                  {QDir::toNativeSeparators(archive),
+                   QDir::toNativeSeparators(m_harness->savePath(QString::fromUtf8(save)))});
+        QVERIFY(zip.waitForFinished(TestArchiver::Timeout));
+        QCOMPARE(zip.exitCode(), 0);
+    }
+    QVERIFY(appendComment(archive, comment));
+
+    zip(QStringLiteral("Runde 3.sav"), QStringLiteral("Partie.zip"));
+    const QString three = QStringLiteral("Archiv „Partie.zip“ geschrieben: 3 Spielstände.");
+    QCOMPARE(shownNotice(three), three);
+}
+
 void ArchiveNoticeTest::longNameLosesItsMiddle()
 {
     const QString archive =
@@ -212,19 +339,71 @@ void ArchiveNoticeTest::failedArchiverShowsNoNotice()
     QVERIFY(!notice() || !notice()->isVisible());
 }
 
-void ArchiveNoticeTest::archiveThatIsNoZipIsNamedWithoutCount()
+void ArchiveNoticeTest::archiverThatGivesUpWaitingFails()
 {
-    // Another archiver in its place, which says it succeeded but wrote something else.
+    BoxAnswer answer;
+    HeldTurn turn;
+    const QString unheld =
+        turn.take(m_harness->savesFolder(), m_harness->savePath(QStringLiteral("gehalten")));
+    QVERIFY2(unheld.isEmpty(), qPrintable(unheld));
+    // A test build's archiver waits that long instead of a minute.
+    qputenv("GREVMIR_ZIP_TURN_SECONDS", "1");
+    zip(QStringLiteral("Runde 3.sav"));
+    qunsetenv("GREVMIR_ZIP_TURN_SECONDS");
+    const QString waiting = ArchiveNotice::waitingTextFor(QStringLiteral("Runde 3.zip"));
+    QCOMPARE(shownLine(waiting), waiting);
+
+    QTRY_COMPARE_WITH_TIMEOUT(answer.texts().size(), 1, TestArchiver::Timeout);
+    const QString text = answer.texts().value(0);
+    QVERIFY2(text.startsWith(QStringLiteral("Das Archiv „")), qPrintable(text));
+    QVERIFY2(text.endsWith(QStringLiteral("Runde 3.zip“ kann nicht geschrieben werden: Ein anderes "
+                                          "Programm schreibt seit 1 Sekunde in diesen Ordner.")),
+             qPrintable(text));
+    QVERIFY(!notice()->isVisible());
+    QVERIFY(!m_harness->saves().exists("Runde 3.zip"));
+}
+
+void ArchiveNoticeTest::archiverWaitingWhenTheProgramEndsStillWrites()
+{
+    // A folder that outlives the window and its harness.
+    TempFolder saves;
+    const std::string content = saveOf("ABC_Nordland").bytes();
+    QVERIFY(saves.write("Runde 1.sav", content));
+    QVERIFY(m_harness->window().openFolder(QtPath::fromStd(saves.path())));
+    HeldTurn turn;
+    const QString unheld =
+        turn.take(QtPath::fromStd(saves.path()), QtPath::fromStd(saves.filePath("gehalten")));
+    QVERIFY2(unheld.isEmpty(), qPrintable(unheld));
+    zip(QStringLiteral("Runde 1.sav"), QStringLiteral("Runde 1.zip"));
+    // The program ends while the archiver waits; it writes once the turn is free.
+    m_harness.reset();
+    QTest::qWait(500);
+    QVERIFY(turn.release());
+    QCOMPARE(TestArchiver::unpacked(QtPath::fromStd(saves.filePath("Runde 1.zip"))),
+             QByteArray::fromStdString(content));
+}
+
+void ArchiveNoticeTest::foreignArchiverIsNamedWithoutCount_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    // Says it succeeded but wrote something else.
+    QTest::newRow("no zip") << QByteArray("echo kein Archiv > \"$1\"");
+    QTest::newRow("chatty") << QByteArray("echo \"  adding: $2 (deflated 3%)\"; cp \"$2\" \"$1\"");
+    // Only the archiver's last line can be its count.
+    QTest::newRow("a count, then chatter")
+        << QByteArray("echo 'grevmir-zip: saves 999'; echo \"  adding: $2\"; cp \"$2\" \"$1\"");
+    QTest::newRow("a count with more")
+        << QByteArray("echo 'grevmir-zip: saves 999 (deflated 3%)'; cp \"$2\" \"$1\"");
+}
+
+void ArchiveNoticeTest::foreignArchiverIsNamedWithoutCount()
+{
+    // Another archiver in its place.
     const QString unavailable = TestArchiver::scriptUnavailable();
     if (!unavailable.isEmpty())
         QSKIP(qPrintable(unavailable));
-    const QString path = ArchiverLauncher::archiverPath(m_harness->programFolder());
-    QFile::remove(path);
-    QFile script(path);
-    QVERIFY(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\necho kein Archiv > \"$1\"\n");
-    script.close();
-    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QFETCH(QByteArray, body);
+    writeScriptArchiver(body);
     zip(QStringLiteral("Runde 3.sav"));
     const QString text = QStringLiteral("Archiv „Runde 3.zip“ geschrieben.");
     QCOMPARE(shownNotice(text), text);

@@ -1,6 +1,6 @@
-// grevmir_archive_lock_holder FOLDER MARKER: takes the turn that the archiver takes to write into
-// FOLDER, creates MARKER once it holds it and keeps it until it is killed, as an archiver that
-// crashes while it writes.
+// grevmir_archive_lock_holder FOLDER MARKER: takes the turn on FOLDER that the archiver takes to
+// write into it, creates MARKER once it holds it and keeps it until it is killed, as another
+// archiver that writes there for long, or crashes while it writes.
 
 #include "ArchiveLock.h"
 #include "CommandLine.h"
@@ -15,7 +15,7 @@ int main(int argc, char **argv)
     if (arguments.size() != 2)
         return 2;
     ArchiveLock lock;
-    if (lock.take(arguments[0]))
+    if (lock.take(arguments[0], std::chrono::hours(1)))
         return 1;
     std::ofstream(arguments[1]) << "held\n";
     for (;;)

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <clocale>
+#include <cstdint>
 #include <ctime>
 #include <fstream>
 #include <functional>
@@ -194,6 +195,82 @@ std::optional<bool> firstNameFlaggedUtf8(const std::string &archive)
     return (static_cast<unsigned char>(archive[7]) & Utf8NameFlag) != 0;
 }
 
+// An end record of an archive of one disk with entries entries, as the last 22 bytes of every
+// ZIP archive are, with its directory at offset 0.
+std::string endRecord(std::uint16_t entries)
+{
+    std::string record = "PK\x05\x06";
+    record += std::string(4, '\0'); // this disk and the directory's disk
+    for (int twice = 0; twice < 2; ++twice) {
+        record += static_cast<char>(entries & 0xFF);
+        record += static_cast<char>(entries >> 8);
+    }
+    record += std::string(10, '\0'); // the directory's size and offset, the comment's length
+    return record;
+}
+
+// The archive with comment as its comment: the end record, without one, is its last 22 bytes.
+// (libzip takes no comment with bytes of the end record's kind.)
+std::string withComment(std::string archive, const std::string &comment)
+{
+    EXPECT_EQ(archive.compare(archive.size() - 22, 4, "PK\x05\x06"), 0);
+    archive[archive.size() - 2] = static_cast<char>(comment.size() & 0xFF);
+    archive[archive.size() - 1] = static_cast<char>(comment.size() >> 8);
+    return archive + comment;
+}
+
+// What zip prints on success for an archive of saves saves.
+std::string savesLine(int saves)
+{
+    return "grevmir-zip: saves " + std::to_string(saves) + "\n";
+}
+
+const std::string waitingLine = "grevmir-zip: waiting\n";
+
+// Holds the turn on a folder that archivers take, until it is killed, as another archiver that
+// writes there for long.
+class HeldTurn
+{
+public:
+    // Its output goes to a folder of its own in scratch, apart from the archiver's.
+    HeldTurn(const fs::path &folder, const fs::path &scratch)
+        : m_scratch(ownFolder(scratch / "holder")), m_marker(m_scratch / "held"),
+          m_holder(lockHolder, {folder, m_marker}, m_scratch)
+    {
+    }
+
+    // Whether it holds the turn now, waiting until it does; false when it ended first.
+    bool held()
+    {
+        while (!fs::exists(m_marker)) {
+            if (m_holder.ended())
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return true;
+    }
+
+    void kill() { m_holder.kill(); }
+
+private:
+    static fs::path ownFolder(const fs::path &folder)
+    {
+        fs::create_directories(folder);
+        return folder;
+    }
+
+    fs::path m_scratch;
+    fs::path m_marker;
+    RunningProgram m_holder;
+};
+
+// What a running program has written to its standard output so far, in the file that
+// RunningProgram writes it to.
+std::string outputSoFar(const fs::path &scratch)
+{
+    return bytesOf(scratch / "stdout.txt");
+}
+
 // A fresh temporary folder for the saves and archives of one test.
 class Workspace
 {
@@ -344,7 +421,7 @@ TEST_F(ArchiverTest, StoresTheSaveUnderItsFileNameAlone)
 
     const ProgramOutput result = m_files.pack(archive, save);
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.out, savesLine(1));
     EXPECT_EQ(result.err, "");
 
     const std::string name = utf8(u8"Runde ü 1.sav");
@@ -481,6 +558,120 @@ TEST_F(ArchiverTest, ReplacesTheEntryOfTheSameName)
                                                          {"Runde.sav", saveBytes('n')}};
     EXPECT_EQ(contentsOf(m_files.unpack(archive)), expected);
 }
+
+struct CountCase
+{
+    const char *name;
+    std::vector<std::pair<std::string, std::string>> entries; // of the archive before
+    std::string comment;                                      // the archive's comment
+    int saves;                                                // after Runde.sav joined it
+};
+
+void PrintTo(const CountCase &count, std::ostream *out)
+{
+    *out << count.name;
+}
+
+class ArchiverCountTest : public ArchiverTest, public ::testing::WithParamInterface<CountCase>
+{
+};
+
+TEST_P(ArchiverCountTest, ReportsTheSavesOfTheArchiveItWrote)
+{
+    const CountCase &count = GetParam();
+    const fs::path archive = m_files.folder() / "Runden.zip";
+    if (!count.entries.empty())
+        m_files.write("Runden.zip",
+                      withComment(archiveWithNameBytes(count.entries), count.comment));
+
+    const ProgramOutput result = m_files.pack(archive, m_files.write("Runde.sav", saveBytes('n')));
+
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, savesLine(count.saves));
+    EXPECT_EQ(result.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Archives, ArchiverCountTest,
+    ::testing::Values(
+        CountCase{"New", {}, {}, 1},
+        CountCase{"OtherEntriesThatAreNoSaves",
+                  {{"Alt.SAV", "a"}, {"Notizen.txt", "n"}, {"Runde.sav.bak", "b"}, {"Ordner/", ""}},
+                  {},
+                  2},
+        CountCase{"TheSaveReplaced", {{"Runde.sav", "alt"}, {"Alt.sav", "a"}}, {}, 2},
+        // A reader that took the last end record it finds counted what the comment claims.
+        CountCase{"CommentEndsInAFalseEndRecord",
+                  {{"Runde.sav", "alt"}, {"Alt.sav", "a"}, {"Älter.sav", "b"}},
+                  "Runde 3 " + endRecord(999),
+                  3},
+        CountCase{"CommentIsABareEndRecord",
+                  {{"Runde.sav", "alt"}, {"Alt.sav", "a"}, {"Älter.sav", "b"}},
+                  endRecord(0),
+                  3}),
+    [](const ::testing::TestParamInfo<CountCase> &info) { return std::string(info.param.name); });
+
+// What an earlier version left in the folder, or anyone put there under its lock file's name.
+struct OldLockCase
+{
+    const char *name;
+    // Makes it at path; empty when it was made, else why not.
+    std::function<std::string(const fs::path &path)> make;
+};
+
+void PrintTo(const OldLockCase &lock, std::ostream *out)
+{
+    *out << lock.name;
+}
+
+class ArchiverOldLockFileTest : public ArchiverTest,
+                                public ::testing::WithParamInterface<OldLockCase>
+{
+};
+
+TEST_P(ArchiverOldLockFileTest, IsIgnored)
+{
+    requireUnzip();
+    const fs::path lock = m_files.folder() / ".grevmir-zip.lock";
+    if (const std::string unavailable = GetParam().make(lock); !unavailable.empty())
+        GTEST_SKIP() << unavailable;
+    const fs::path archive = m_files.folder() / "Runden.zip";
+    const fs::path save = m_files.write("Runde.sav", saveBytes('n'));
+    auto expected = contentsOf(m_files.folder());
+
+    const ProgramOutput result = m_files.pack(archive, save);
+
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out, savesLine(1));
+    EXPECT_EQ(contentsOf(m_files.unpack(archive)),
+              (std::map<std::string, std::string>{{"Runde.sav", saveBytes('n')}}));
+    // It stays as it was, and no lock file is made.
+    expected["Runden.zip"] = bytesOf(archive);
+    EXPECT_EQ(contentsOf(m_files.folder()), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ArchiverOldLockFileTest,
+    ::testing::Values(
+        OldLockCase{"LinkLoop",
+                    [](const fs::path &path) { return makeLink(path.filename(), path); }},
+        OldLockCase{"LinkToAFolder",
+                    [](const fs::path &path) { return makeLink(fs::path(".."), path); }},
+        OldLockCase{"Folder",
+                    [](const fs::path &path) {
+                        fs::create_directory(path);
+                        return std::string();
+                    }},
+        OldLockCase{"Fifo", [](const fs::path &path) { return TestSystem::makeFifo(path); }},
+        OldLockCase{"Socket", [](const fs::path &path) { return TestSystem::makeSocket(path); }},
+        OldLockCase{"WriteProtectedFile",
+                    [](const fs::path &path) {
+                        std::ofstream(path) << "";
+                        fs::permissions(path, fs::perms::none);
+                        return std::string();
+                    }}),
+    [](const ::testing::TestParamInfo<OldLockCase> &info) { return std::string(info.param.name); });
 
 struct LinkCase
 {
@@ -639,11 +830,22 @@ TEST_F(ArchiverTest, WritersOfOneArchiveTakeTurns)
         writers.push_back(std::make_unique<RunningProgram>(
             archiver, std::vector<fs::path>{archive, save}, scratch));
     }
-    for (auto &writer : writers) {
-        const ProgramOutput result = writer->wait();
+    // Each one reports the archive it wrote, one save more than the one before it.
+    std::vector<std::string> reported;
+    std::vector<std::string> counts;
+    for (int i = 0; i < Writers; ++i) {
+        const ProgramOutput result = writers[i]->wait();
         EXPECT_EQ(result.exitCode, 0);
         EXPECT_EQ(result.err, "");
+        std::string out = result.out;
+        if (out.rfind(waitingLine, 0) == 0)
+            out.erase(0, waitingLine.size());
+        reported.push_back(out);
+        counts.push_back(savesLine(i + 1));
     }
+    std::sort(reported.begin(), reported.end());
+    std::sort(counts.begin(), counts.end());
+    EXPECT_EQ(reported, counts);
 
     EXPECT_EQ(contentsOf(m_files.unpack(archive)), expected);
     // No lock and no work file stays behind.
@@ -671,6 +873,72 @@ TEST_F(ArchiverTest, AKilledWriterLeavesItsTurn)
     EXPECT_EQ(contentsOf(m_files.unpack(archive)), expected);
     // What the killed one left is gone with the next one's turn.
     EXPECT_EQ(contentsOf(m_files.folder()).size(), 3u);
+}
+
+TEST_F(ArchiverTest, SaysThatItWaitsForTheTurnAndWritesOnceItComes)
+{
+    requireUnzip();
+    const fs::path archive = m_files.existingArchive();
+    HeldTurn turn(m_files.folder(), m_files.scratch());
+    ASSERT_TRUE(turn.held());
+    const fs::path scratch = m_files.scratch() / "zip";
+    fs::create_directories(scratch);
+    RunningProgram zip(archiver, {archive, m_files.write("Runde.sav", saveBytes('n'))}, scratch);
+    while (outputSoFar(scratch) != waitingLine) {
+        ASSERT_FALSE(zip.ended()) << zip.wait().err;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    // It writes nothing while it waits.
+    EXPECT_EQ(contentsOf(m_files.unpack(archive)),
+              (std::map<std::string, std::string>{{"Alt.sav", saveBytes('a')}}));
+
+    turn.kill();
+    const ProgramOutput result = zip.wait();
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out, waitingLine + savesLine(2));
+    const std::map<std::string, std::string> expected = {{"Alt.sav", saveBytes('a')},
+                                                         {"Runde.sav", saveBytes('n')}};
+    EXPECT_EQ(contentsOf(m_files.unpack(archive)), expected);
+}
+
+TEST_F(ArchiverTest, FinishesWhenNoOneReadsItsOutput)
+{
+    requireUnzip();
+    const fs::path archive = m_files.existingArchive();
+    std::string unavailable;
+    const std::optional<ProgramOutput> result = TestSystem::runWithOutputUnread(
+        archiver, {archive, m_files.write("Runde.sav", saveBytes('n'))}, m_files.scratch(),
+        unavailable);
+    if (!result)
+        GTEST_SKIP() << unavailable;
+
+    EXPECT_EQ(result->exitCode, 0);
+    EXPECT_EQ(result->err, "");
+    const std::map<std::string, std::string> expected = {{"Alt.sav", saveBytes('a')},
+                                                         {"Runde.sav", saveBytes('n')}};
+    EXPECT_EQ(contentsOf(m_files.unpack(archive)), expected);
+}
+
+TEST_F(ArchiverTest, GivesUpWhenTheTurnDoesNotComeInTime)
+{
+    const fs::path archive = m_files.existingArchive();
+    const fs::path save = m_files.write("Runde.sav", saveBytes('n'));
+    HeldTurn turn(m_files.folder(), m_files.scratch());
+    ASSERT_TRUE(turn.held());
+    const auto before = contentsOf(m_files.folder());
+
+    // A test build's archiver waits as many seconds as this says, when it is under the limit.
+    TestSystem::setEnvironment("GREVMIR_ZIP_TURN_SECONDS", "1");
+    const ProgramOutput result = m_files.pack(archive, save);
+    TestSystem::setEnvironment("GREVMIR_ZIP_TURN_SECONDS", "");
+
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, waitingLine);
+    EXPECT_EQ(result.err, archiveUnwritable(archive, "Ein anderes Programm schreibt seit 1 Sekunde "
+                                                     "in diesen Ordner.") +
+                              "\n");
+    EXPECT_EQ(contentsOf(m_files.folder()), before);
 }
 
 struct Call
@@ -876,6 +1144,31 @@ TEST_F(ArchiverTest, ReadOnlyFolderKeepsItsArchive)
     EXPECT_EQ(result.err,
               archiveUnwritable(archive, systemText(std::errc::permission_denied)) + "\n");
     EXPECT_EQ(contentsOf(m_files.folder()), before);
+}
+
+TEST_F(ArchiverTest, WritesIntoAFolderItMayNotList)
+{
+    requireUnzip();
+    const std::string unavailable = TestSystem::readOnlyFolderUnavailable();
+    if (!unavailable.empty())
+        GTEST_SKIP() << unavailable;
+    // A drop box: files go in, but its list cannot be read, nor can the folder be opened to
+    // take the turn on it.
+    const fs::path dropBox = m_files.folder() / "Einwurf";
+    fs::create_directory(dropBox);
+    const fs::path archive = dropBox / "Runden.zip";
+    const fs::path save = m_files.write("Runde.sav", saveBytes('n'));
+    fs::permissions(dropBox, fs::perms::owner_write | fs::perms::owner_exec);
+
+    const ProgramOutput result =
+        TestSystem::runUnprivileged(archiver, {archive, save}, m_files.scratch());
+    fs::permissions(dropBox, fs::perms::owner_all);
+
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out, savesLine(1));
+    EXPECT_EQ(contentsOf(m_files.unpack(archive)),
+              (std::map<std::string, std::string>{{"Runde.sav", saveBytes('n')}}));
 }
 
 struct UsageCase

@@ -4,6 +4,7 @@
 
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -22,6 +23,22 @@ public:
     static ProgramOutput runReader(const std::filesystem::path &reader,
                                    const std::vector<std::filesystem::path> &arguments,
                                    const std::filesystem::path &scratch);
+
+    // Makes a Unix domain socket at path, bound and left there; empty when it was made, else
+    // why not.
+    static std::string makeSocket(const std::filesystem::path &path);
+
+    // Sets an environment variable for the programs that the test starts; an empty value
+    // removes it.
+    static void setEnvironment(const char *name, const char *value);
+
+    // Runs program as runProgram does, with its standard output into a pipe that no one reads
+    // any more, as the window's after it has ended; out stays empty. Nothing when the system
+    // cannot set that up, with why not in unavailable.
+    static std::optional<ProgramOutput>
+    runWithOutputUnread(const std::filesystem::path &program,
+                        const std::vector<std::filesystem::path> &arguments,
+                        const std::filesystem::path &scratch, std::string &unavailable);
 
     // A device that opens like a file: /dev/null, or NUL on Windows.
     static std::filesystem::path device();

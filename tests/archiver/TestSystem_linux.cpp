@@ -2,10 +2,18 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <iterator>
 #include <linux/securebits.h>
+#include <spawn.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -47,6 +55,73 @@ std::string TestSystem::makeFifo(const std::filesystem::path &path)
     if (mkfifo(path.c_str(), 0600) != 0)
         return std::string("mkfifo failed: ") + std::strerror(errno);
     return {};
+}
+
+std::string TestSystem::makeSocket(const std::filesystem::path &path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.native().size() >= sizeof address.sun_path)
+        return "the socket's path is too long for a socket address";
+    std::strcpy(address.sun_path, path.c_str());
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd < 0)
+        return std::string("socket failed: ") + std::strerror(errno);
+    const bool bound = bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    const int error = errno;
+    close(fd);
+    return bound ? std::string() : std::string("bind failed: ") + std::strerror(error);
+}
+
+void TestSystem::setEnvironment(const char *name, const char *value)
+{
+    if (*value == '\0')
+        unsetenv(name);
+    else
+        setenv(name, value, 1);
+}
+
+std::optional<ProgramOutput>
+TestSystem::runWithOutputUnread(const std::filesystem::path &program,
+                                const std::vector<std::filesystem::path> &arguments,
+                                const std::filesystem::path &scratch, std::string &unavailable)
+{
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) {
+        unavailable = std::string("pipe2 failed: ") + std::strerror(errno);
+        return std::nullopt;
+    }
+    close(ends[0]);
+    std::vector<std::string> words{program.string()};
+    for (const auto &argument : arguments)
+        words.push_back(argument.string());
+    std::vector<char *> argv;
+    for (auto &word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    const std::filesystem::path errFile = scratch / "stderr.txt";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], 1);
+    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    pid_t child = 0;
+    const int spawned =
+        posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(ends[1]);
+    if (spawned != 0) {
+        unavailable = std::string("posix_spawn failed: ") + std::strerror(spawned);
+        return std::nullopt;
+    }
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    ProgramOutput output;
+    output.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream err(errFile, std::ios::binary);
+    output.err.assign(std::istreambuf_iterator<char>(err), {});
+    return output;
 }
 
 std::filesystem::path TestSystem::device()

@@ -5,6 +5,7 @@
 #endif
 #include <windows.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -12,6 +13,28 @@
 std::string TestSystem::makeFifo(const std::filesystem::path &)
 {
     return "Windows file systems hold no FIFOs";
+}
+
+std::string TestSystem::makeSocket(const std::filesystem::path &)
+{
+    return "Windows file systems hold no sockets that a test can make with ease";
+}
+
+void TestSystem::setEnvironment(const char *name, const char *value)
+{
+    // The C library's copy and the process's own, which CreateProcess hands on.
+    _putenv_s(name, value);
+    SetEnvironmentVariableA(name, *value == '\0' ? nullptr : value);
+}
+
+std::optional<ProgramOutput>
+TestSystem::runWithOutputUnread(const std::filesystem::path &,
+                                const std::vector<std::filesystem::path> &,
+                                const std::filesystem::path &, std::string &unavailable)
+{
+    // There a write into a pipe without a reader fails and ends nothing.
+    unavailable = "a closed pipe ends no program here";
+    return std::nullopt;
 }
 
 namespace {

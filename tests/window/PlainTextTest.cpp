@@ -299,14 +299,21 @@ void PlainTextTest::archiveNoticeShowsNameLiterally()
     const QString name =
         QString(text).replace(QLatin1Char('/'), QLatin1Char('_')) + Cut + QStringLiteral(".zip");
     ArchiveNotice notice(&m_harness->window());
-    notice.announce(QDir(m_harness->savesFolder()).filePath(name));
-    QVERIFY(notice.isVisible());
-    QCOMPARE(notice.textFormat(), Qt::PlainText);
-    const QString whole = notice.accessibleName();
-    QVERIFY2(whole.contains(name), qPrintable(whole));
-    QVERIFY(notice.text() != whole);
-    QCOMPARE(ToolTipProbe::shown(notice.toolTip()), whole);
-    QCOMPARE(ToolTipProbe::at(&notice, notice.rect().center()), whole);
+    const QString path = QDir(m_harness->savesFolder()).filePath(name);
+    // Written, and waiting for another archiver: both lines name the archive.
+    for (const bool waiting : {false, true}) {
+        if (waiting)
+            notice.announceWaiting(path);
+        else
+            notice.announce(path, 3);
+        QVERIFY(notice.isVisible());
+        QCOMPARE(notice.textFormat(), Qt::PlainText);
+        const QString whole = notice.accessibleName();
+        QVERIFY2(whole.contains(name), qPrintable(whole));
+        QVERIFY(notice.text() != whole);
+        QCOMPARE(ToolTipProbe::shown(notice.toolTip()), whole);
+        QCOMPARE(ToolTipProbe::at(&notice, notice.rect().center()), whole);
+    }
     fifoStaysClosed();
 }
 

@@ -1,0 +1,4 @@
+#include "OutputPipe.h"
+
+// A write into a pipe without a reader only fails on Windows.
+void keepRunningWhenOutputCloses() {}
