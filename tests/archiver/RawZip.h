@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Writes ZIP archives byte by byte, as a hostile sender's tool may: names with any bytes in
@@ -12,6 +13,13 @@ class RawZip
 public:
     struct Stored
     {
+        Stored(std::string name, std::string data, bool deflate = true, bool utf8 = true,
+               std::optional<std::uint64_t> claimedSize = {})
+            : name(std::move(name)), data(std::move(data)), deflate(deflate), utf8(utf8),
+              claimedSize(claimedSize)
+        {
+        }
+
         std::string name;
         std::string data; // as it is, before deflating
         bool deflate = true;
