@@ -9,9 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -107,6 +109,35 @@ TEST_F(UnpackProgramTest, HelpNamesEveryOptionAndVersionTheProjectsVersion)
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out, "grevmir-unpack " GREVMIR_PROJECT_VERSION "\n");
     EXPECT_EQ(version.err, "");
+}
+
+// A killed unpacker, as when the window's machine goes down, leaves whole saves and nothing
+// else: no temporary file of a save it was writing.
+TEST_F(UnpackProgramTest, AKilledUnpackerLeavesNoTemporaryFile)
+{
+    RawZip zip;
+    for (int n = 1; n <= 6; ++n)
+        zip.addZeros("Runde " + std::to_string(n) + ".sav", 40 << 20);
+    const fs::path archive = m_root.path() / "Post.zip";
+    std::ofstream(archive, std::ios::binary) << zip.bytes();
+
+    {
+        RunningProgram unpacker(program, {archive, m_target}, scratch());
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!fs::exists(m_target / "Runde 1.sav") && !unpacker.ended() &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        unpacker.kill();
+    }
+
+    std::size_t saves = 0;
+    for (const auto &entry : fs::directory_iterator(m_target)) {
+        const std::u8string name = entry.path().filename().u8string();
+        EXPECT_EQ(name.rfind(u8"Runde ", 0), 0u) << entry.path();
+        EXPECT_EQ(entry.file_size(), 40u << 20) << entry.path();
+        ++saves;
+    }
+    EXPECT_GE(saves, 1u);
 }
 
 } // namespace
