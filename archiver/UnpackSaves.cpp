@@ -11,6 +11,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -222,6 +223,29 @@ private:
     std::uint64_t m_written = 0; // every byte written for this archive, kept or not
 };
 
+constexpr std::size_t HeldArchiveBytes = std::size_t{16} << 20;
+
+// The whole file when it is no larger than HeldArchiveBytes; the file is at its start again
+// when it is not.
+bool readWhole(std::FILE *file, std::string &bytes)
+{
+    if (std::fseek(file, 0, SEEK_END) != 0)
+        return false;
+    const long size = std::ftell(file);
+    if (std::fseek(file, 0, SEEK_SET) != 0 || size < 0 ||
+        static_cast<unsigned long>(size) > HeldArchiveBytes)
+        return false;
+    bytes.resize(static_cast<std::size_t>(size));
+    if (std::fread(bytes.data(), 1, bytes.size(), file) != bytes.size() ||
+        std::fgetc(file) != EOF) {
+        // Changed while it was read: as a file it is read again.
+        bytes.clear();
+        std::fseek(file, 0, SEEK_SET);
+        return false;
+    }
+    return true;
+}
+
 UnpackResult failed(std::error_code error, const UnpackProgress &progress)
 {
     if (progress.started)
@@ -244,11 +268,20 @@ UnpackResult unpackSaves(const std::filesystem::path &archive, const std::filesy
     }
 
     ZipError error;
-    zip_source_t *source = zip_source_filep_create(opened.file, 0, 0, error.get());
-    if (source == nullptr) {
+    // An archive of the usual size is read whole, in a few calls, and unpacked from memory:
+    // libzip asks its file for each entry's position and size again and again.
+    std::string held;
+    zip_source_t *source = nullptr;
+    if (readWhole(opened.file, held)) {
         std::fclose(opened.file);
-        return failed(UnpackError::NotAnArchive, progress);
+        source = zip_source_buffer_create(held.data(), held.size(), 0, error.get());
+    } else {
+        source = zip_source_filep_create(opened.file, 0, 0, error.get());
+        if (source == nullptr)
+            std::fclose(opened.file);
     }
+    if (source == nullptr)
+        return failed(UnpackError::NotAnArchive, progress);
     std::vector<ZipDirectory::Entries> directories =
         ZipDirectory::candidates(source, MaxArchiveEntries);
     std::unique_ptr<zip_t, DiscardArchive> zip(

@@ -1,6 +1,7 @@
 // grevmir-unpack against unzip -q, its floor, on one archive of 1,000 small saves, each
 // unpacked into a fresh folder, in alternating rounds. unzip flushes nothing to the disk, so
-// the gap that remains is about what putting every save on the disk together costs.
+// the gap that remains is about what putting every save on the disk together costs. Each run
+// starts with nothing left to flush.
 
 #include "SaveBuilder.h"
 #include "TempFolder.h"
@@ -15,6 +16,7 @@
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 extern char **environ;
@@ -57,6 +59,9 @@ double timed(const std::vector<std::string> &command)
     for (const std::string &argument : command)
         argv.push_back(const_cast<char *>(argument.c_str()));
     argv.push_back(nullptr);
+    // Neither run inherits the other's writes, or the removal of the last round's folders, to
+    // flush: grevmir-unpack flushes the file system, unzip -q nothing.
+    ::sync();
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
