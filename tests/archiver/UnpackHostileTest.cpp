@@ -215,6 +215,27 @@ TEST_F(UnpackHostileTest, RefusesAnEntryWhoseDataLiesInsideAnEarlierOne)
     }
 }
 
+// An archive too large to be read whole is unpacked from its file, by the same rules.
+TEST_F(UnpackHostileTest, UnpacksALargeArchiveFromItsFileByTheSameRules)
+{
+    RawZip zip;
+    const std::string large(17 << 20, 'x');
+    const std::uint64_t stored = zip.add({"gross.sav", large, false});
+    zip.point("kopie.sav", stored);
+    zip.add({"klein.sav", "Inhalt klein"});
+    const fs::path archive = archiveOf(zip);
+    ASSERT_GT(fs::file_size(archive), 16u << 20);
+
+    const grevmir::UnpackResult result = grevmir::unpackSaves(archive, m_target);
+
+    EXPECT_FALSE(result.error);
+    EXPECT_EQ(
+        outcomes(result.saves),
+        (Outcomes{{"gross.sav", {}}, {"kopie.sav", UnpackError::SharedData}, {"klein.sav", {}}}));
+    EXPECT_EQ(files(),
+              (std::map<fs::path, std::uintmax_t>{{"gross.sav", large.size()}, {"klein.sav", 12}}));
+}
+
 // The limit counts the bytes as they are written, not what the headers claim.
 TEST_F(UnpackHostileTest, RefusesEveryEntryThatWouldTakeTheArchivePastItsByteLimit)
 {
