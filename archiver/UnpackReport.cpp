@@ -3,7 +3,6 @@
 #include "UnpackError.h"
 
 #include <charconv>
-#include <utility>
 #include <vector>
 
 namespace grevmir {
@@ -56,20 +55,34 @@ std::optional<std::error_code> errorOf(std::string_view field)
     return std::nullopt;
 }
 
+// An entry name is at most 65,535 bytes, and a NUL in it is shown by three.
+constexpr std::size_t MaxFieldBytes = std::size_t{3} * 0xFFFF;
+
 } // namespace
+
+std::string UnpackReport::header(const std::error_code &archiveError, std::size_t saves)
+{
+    std::string bytes = errorField(archiveError);
+    bytes += '\0';
+    bytes += std::to_string(saves);
+    bytes += '\0';
+    return bytes;
+}
+
+std::string UnpackReport::record(const UnpackedSave &save)
+{
+    std::string bytes = save.entry;
+    bytes += '\0';
+    bytes += errorField(save.error);
+    bytes += '\0';
+    return bytes;
+}
 
 std::string UnpackReport::write(const UnpackResult &result)
 {
-    std::string bytes = errorField(result.error);
-    bytes += '\0';
-    bytes += std::to_string(result.saves.size());
-    bytes += '\0';
-    for (const UnpackedSave &save : result.saves) {
-        bytes += save.entry;
-        bytes += '\0';
-        bytes += errorField(save.error);
-        bytes += '\0';
-    }
+    std::string bytes = header(result.error, result.saves.size());
+    for (const UnpackedSave &save : result.saves)
+        bytes += record(save);
     return bytes;
 }
 
@@ -85,61 +98,51 @@ bool UnpackReport::Reader::feed(std::string_view bytes)
 {
     while (!m_malformed && !bytes.empty()) {
         const std::size_t end = bytes.find('\0');
-        if (end == std::string_view::npos) {
-            m_partial.append(bytes);
-            // No field is longer than an entry's name, which a ZIP holds in 16 bits.
-            m_malformed = m_partial.size() > 0xFFFF;
+        const std::string_view piece = bytes.substr(0, end);
+        if (m_field.size() + piece.size() > MaxFieldBytes) {
+            m_malformed = true;
             break;
         }
-        bool taken = false;
-        if (m_partial.empty()) {
-            taken = take(bytes.substr(0, end));
-        } else {
-            m_partial.append(bytes.substr(0, end));
-            taken = take(m_partial);
-            m_partial.clear();
-        }
-        m_malformed = !taken;
+        m_field += piece;
+        if (end == std::string_view::npos)
+            break;
         bytes.remove_prefix(end + 1);
+        m_malformed = !take(m_field);
+        m_field.clear();
     }
     return !m_malformed;
 }
 
 bool UnpackReport::Reader::take(std::string_view field)
 {
-    if (!m_hasArchiveError) {
-        const std::optional<std::error_code> error = errorOf(field);
-        if (!error)
-            return false;
-        m_archiveError = *error;
-        m_hasArchiveError = true;
+    if (m_hasHeader && m_saves.size() == m_total)
+        return false;
+    m_fields.emplace_back(field);
+    if (m_fields.size() < 2)
         return true;
-    }
     if (!m_hasHeader) {
+        const std::optional<std::error_code> error = errorOf(m_fields[0]);
+        const std::string &count = m_fields[1];
         std::size_t total = 0;
         const auto [end, failure] =
-            std::from_chars(field.data(), field.data() + field.size(), total);
-        if (field.empty() || failure != std::errc() || end != field.data() + field.size() ||
-            total > MaxArchiveEntries || (m_archiveError && total != 0))
+            std::from_chars(count.data(), count.data() + count.size(), total);
+        if (!error || count.empty() || failure != std::errc() ||
+            end != count.data() + count.size() || total > MaxArchiveEntries ||
+            (*error && total != 0))
             return false;
+        m_archiveError = *error;
         m_total = total;
         m_hasHeader = true;
-        return true;
+    } else {
+        const std::optional<std::error_code> error = errorOf(m_fields[1]);
+        if (!error)
+            return false;
+        UnpackedSave save{m_fields[0], {}, *error};
+        if (!save.error)
+            save.name = saveNameOf(save.entry);
+        m_saves.push_back(std::move(save));
     }
-    if (complete())
-        return false;
-    if (!m_entry) {
-        m_entry = std::string(field);
-        return true;
-    }
-    const std::optional<std::error_code> error = errorOf(field);
-    if (!error)
-        return false;
-    UnpackedSave save{std::move(*m_entry), {}, *error};
-    m_entry.reset();
-    if (!save.error)
-        save.name = saveNameOf(save.entry);
-    m_saves.push_back(std::move(save));
+    m_fields.clear();
     return true;
 }
 

@@ -11,11 +11,11 @@
 
 namespace grevmir {
 
-// What grevmir-unpack did, as it hands it to the window on its standard output: a header of the
-// archive's error and the number of its saves, then each save's entry name and error, every field
-// ended by a NUL (no entry name holds one). An error is written as its kind and number, so that
-// the window gets the same std::error_code the unpacking returned: of the unpacking, the generic
-// or the system category.
+// What grevmir-unpack did, as it hands it to the window on its standard output while it works:
+// a header of the archive's error and the number of saves that follow, then each save's entry
+// name and error as the save is settled, every field ended by a NUL (no entry name holds one).
+// An error is written as its kind and number, so that the window gets the same std::error_code
+// the unpacking returned: of the unpacking, the generic or the system category.
 class UnpackReport
 {
 public:
@@ -23,32 +23,33 @@ public:
     // Nothing when bytes are no whole report.
     static std::optional<UnpackResult> read(std::string_view bytes);
 
-    // Reads a report as it comes in, in pieces of any size, so that each save counts as soon as
-    // it is reported.
+    // The report's parts, as they are written one by one.
+    static std::string header(const std::error_code &archiveError, std::size_t saves);
+    static std::string record(const UnpackedSave &save);
+
+    // Reads a report as its bytes come, in pieces of any size.
     class Reader
     {
     public:
-        // False once the bytes so far are no beginning of a report; later bytes change nothing.
+        // False once the bytes so far are no beginning of a report; it stays so.
         bool feed(std::string_view bytes);
         bool hasHeader() const { return m_hasHeader; }
         std::error_code archiveError() const { return m_archiveError; }
-        // The saves the header announces.
+        // How many saves the header announced.
         std::size_t total() const { return m_total; }
-        // The saves reported so far, in the archive's order.
         const std::vector<UnpackedSave> &saves() const { return m_saves; }
-        // Every announced save has been reported.
-        bool complete() const { return m_hasHeader && m_saves.size() == m_total; }
+        // The header and every save it announced have come, and nothing more.
+        bool complete() const { return m_hasHeader && !m_malformed && m_saves.size() == m_total; }
 
     private:
         bool take(std::string_view field);
 
-        std::string m_partial;
+        std::string m_field;               // the field not yet ended
+        std::vector<std::string> m_fields; // the fields of the part not yet whole
         bool m_malformed = false;
-        bool m_hasArchiveError = false;
         bool m_hasHeader = false;
         std::error_code m_archiveError;
         std::size_t m_total = 0;
-        std::optional<std::string> m_entry;
         std::vector<UnpackedSave> m_saves;
     };
 };

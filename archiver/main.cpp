@@ -7,7 +7,7 @@
 #include "ArchiverMessage.h"
 #include "ArchiverReport.h"
 #include "CommandLine.h"
-#include "OutputPipe.h"
+#include "StandardStreams.h"
 #include "Utf8Output.h"
 
 #include <clocale>
@@ -39,7 +39,7 @@ int main(int argc, char **argv)
     useUtf8Output();
     useUtf8ErrorOutput();
     // The window that reads the output may end first; the archive is finished all the same.
-    keepRunningWhenOutputCloses();
+    grevmir::failWritesToClosedPipes();
 
     const auto arguments = grevmir::commandLineArguments(argc, argv);
     if (arguments.size() != 2) {

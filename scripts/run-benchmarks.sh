@@ -14,7 +14,7 @@ find_benchmark() {
     find "$build" -type f -name "$1" -perm -u+x -print -quit
 }
 
-for name in grevmir_bench_save grevmir_bench_window grevmir_bench_hover grevmir_bench_app; do
+for name in grevmir_bench_save grevmir_bench_unpack grevmir_bench_window grevmir_bench_hover grevmir_bench_app; do
     binary="$(find_benchmark "$name")"
     if [[ -z "$binary" ]]; then
         echo "missing benchmark: $name" >&2

@@ -30,10 +30,6 @@ namespace {
 
 const QString UnpackerPath = QFileInfo(QString::fromUtf8(GREVMIR_UNPACKER_PATH)).absoluteFilePath();
 
-// The unpacker of the program folder stops at the end of its standard input, after the save in
-// hand; until then it runs to its end, and a cancel ends it, maybe in the middle of a save's
-// temporary file. Set once it watches its input.
-constexpr bool UnpackerWatchesInput = false;
 
 std::string saveCalled(const std::string &description)
 {
@@ -402,8 +398,6 @@ void DropJobTest::cancelBetweenCopiesLeavesWholeSavesOnly()
 
 void DropJobTest::cancelDuringUnpackingLeavesWholeSavesOnly()
 {
-    if (!UnpackerWatchesInput)
-        QSKIP("The unpacker does not stop at the end of its input yet.");
     Folders folders;
     QVERIFY(folders.placeUnpacker());
     const TestZip::Entries entries = manySaves(1000, 200 * 1024);
@@ -442,8 +436,6 @@ void DropJobTest::cancelDuringUnpackingLeavesWholeSavesOnly()
 
 void DropJobTest::jobEndedWhileUnpackingLeavesNoTemporaryFile()
 {
-    if (!UnpackerWatchesInput)
-        QSKIP("The unpacker does not stop at the end of its input yet.");
     Folders folders;
     QVERIFY(folders.placeUnpacker());
     const TestZip::Entries entries = manySaves(1000, 200 * 1024);

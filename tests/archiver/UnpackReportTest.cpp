@@ -94,69 +94,61 @@ TEST(UnpackReportTest, AReportCutShortOrGarbledIsNone)
 {
     using namespace std::string_literals;
     for (const std::string &bytes :
-         {""s, "unpack 2"s, "\0Eins.sav\0"s, "\0Eins.sav\0\0Zwei"s, "unpack\0"s, "unpack x\0"s,
-          "unpack 0\0"s, "unpack 2x\0"s, "fremd 2\0"s, "\0Eins.sav\0system\0"s})
+         {""s, "unpack 2"s, "\0"s, "\0\0"s, "\0x\0"s, "\0-1\0"s, "\0+1\0"s, "\0001001\0"s,
+          "\0001\0Eins.sav\0"s, "\0001\0Eins.sav\0\0Zwei\0\0"s, "\0000\0Eins.sav\0\0"s,
+          "unpack\0000\0"s, "unpack x\0000\0"s, "unpack 0\0000\0"s, "unpack 2x\0000\0"s,
+          "fremd 2\0000\0"s, "\0001\0Eins.sav\0system\0"s, "unpack 2\0001\0Eins.sav\0\0"s})
         EXPECT_FALSE(UnpackReport::read(bytes)) << testing::PrintToString(bytes);
 }
 
-TEST(UnpackReportReaderTest, EachSaveCountsAsSoonAsItsRecordIsWhole)
+// The window reads the report as the unpacker writes it, in whatever pieces the pipe gives.
+TEST(UnpackReportTest, TheReaderTakesTheReportInPiecesOfAnySize)
 {
     const UnpackResult result{{},
-                              {written("Eins.sav"),
-                               refused("Zwei.sav", make_error_code(UnpackError::UnsafeName)),
-                               written("Drei.sav")}};
+                              {written("Eins.sav"), written("M\xC3\xBCller.sav"),
+                               refused("CON.sav", make_error_code(UnpackError::ReservedName)),
+                               refused("Zwei.sav", make_error_code(UnpackError::Cancelled))}};
+    const std::string header = UnpackReport::header({}, result.saves.size());
     const std::string bytes = UnpackReport::write(result);
-    // Fed a byte at a time: the header, then one save at each record's last byte.
-    UnpackReport::Reader reader;
-    std::vector<std::size_t> savesAtEachFieldEnd;
-    std::vector<bool> headerAtEachFieldEnd;
-    for (const char byte : bytes) {
-        ASSERT_TRUE(reader.feed(std::string_view(&byte, 1)));
-        if (byte == '\0') {
-            savesAtEachFieldEnd.push_back(reader.saves().size());
-            headerAtEachFieldEnd.push_back(reader.hasHeader());
-        }
-    }
-    EXPECT_EQ(savesAtEachFieldEnd, (std::vector<std::size_t>{0, 0, 0, 1, 1, 2, 2, 3}));
-    EXPECT_EQ(headerAtEachFieldEnd,
-              (std::vector<bool>{false, true, true, true, true, true, true, true}));
-    EXPECT_TRUE(reader.complete());
-    EXPECT_EQ(reader.total(), 3u);
-    expectSame(UnpackResult{reader.archiveError(), reader.saves()}, result);
-}
-
-TEST(UnpackReportReaderTest, HeaderComesBeforeTheSavesAndAnArchiveErrorCompletesIt)
-{
-    using namespace std::string_literals;
-    UnpackReport::Reader reader;
-    ASSERT_TRUE(reader.feed("\0"
-                            "2\0Eins.sav"s));
-    EXPECT_TRUE(reader.hasHeader());
-    EXPECT_EQ(reader.total(), 2u);
-    EXPECT_TRUE(reader.saves().empty());
-    EXPECT_FALSE(reader.complete());
-
-    UnpackReport::Reader refused;
-    ASSERT_TRUE(
-        refused.feed(UnpackReport::write({make_error_code(UnpackError::NotAnArchive), {}})));
-    EXPECT_TRUE(refused.complete());
-    EXPECT_EQ(refused.archiveError(), make_error_code(UnpackError::NotAnArchive));
-}
-
-TEST(UnpackReportReaderTest, BytesThatAreNoReportStayRefused)
-{
-    using namespace std::string_literals;
-    for (const std::string &bytes : {"\0zwei\0"s, "\0-1\0"s,
-                                     "\0"
-                                     "1001\0"s,
-                                     "\0"
-                                     "1\0Eins.sav\0\0Zwei.sav\0\0"s,
-                                     "\0"
-                                     "1\0Eins.sav\0fremd 2\0"s,
-                                     "unpack 3\0"
-                                     "1\0"s}) {
+    ASSERT_EQ(bytes.substr(0, header.size()), header);
+    for (const std::size_t piece : {1, 2, 3, 5, 7, 11, 64, 1000}) {
+        SCOPED_TRACE(piece);
         UnpackReport::Reader reader;
-        EXPECT_FALSE(reader.feed(bytes)) << testing::PrintToString(bytes);
-        EXPECT_FALSE(reader.feed("\0"s)) << testing::PrintToString(bytes);
+        std::size_t savesBefore = 0;
+        for (std::size_t at = 0; at < bytes.size(); at += piece) {
+            EXPECT_FALSE(reader.complete());
+            ASSERT_TRUE(reader.feed(std::string_view(bytes).substr(at, piece)));
+            const std::size_t fed = std::min(bytes.size(), at + piece);
+            EXPECT_EQ(reader.hasHeader(), fed >= header.size());
+            EXPECT_GE(reader.saves().size(), savesBefore);
+            savesBefore = reader.saves().size();
+        }
+        EXPECT_TRUE(reader.complete());
+        EXPECT_EQ(reader.total(), 4u);
+        expectSame(UnpackResult{reader.archiveError(), reader.saves()}, result);
+        // Nothing may follow the last save.
+        EXPECT_FALSE(reader.feed(std::string("x\0", 2)));
+        EXPECT_FALSE(reader.complete());
     }
+}
+
+TEST(UnpackReportTest, TheReaderKnowsTheArchivesFailureFromTheHeaderAlone)
+{
+    UnpackReport::Reader reader;
+    ASSERT_TRUE(reader.feed(UnpackReport::header(UnpackError::TooManyEntries, 0)));
+    EXPECT_TRUE(reader.hasHeader());
+    EXPECT_TRUE(reader.complete());
+    EXPECT_EQ(reader.archiveError(), UnpackError::TooManyEntries);
+    EXPECT_TRUE(reader.saves().empty());
+}
+
+TEST(UnpackReportTest, TheReaderStopsAtTheFirstMalformedField)
+{
+    UnpackReport::Reader reader;
+    EXPECT_TRUE(reader.feed(UnpackReport::header({}, 2)));
+    EXPECT_TRUE(reader.feed(UnpackReport::record(written("Eins.sav"))));
+    EXPECT_FALSE(reader.feed(std::string("Zwei.sav\0fremd 1\0", 17)));
+    EXPECT_FALSE(reader.feed(UnpackReport::record(written("Drei.sav"))));
+    EXPECT_EQ(reader.saves().size(), 1u);
+    EXPECT_FALSE(reader.complete());
 }

@@ -152,19 +152,24 @@ TEST_F(UnpackSavesTest, WritesTheSavesUnderTheirNamesAndLeavesOtherEntries)
 
 TEST_F(UnpackSavesTest, RefusesEveryNameThatIsNoPlainFileNameAndWritesTheOthers)
 {
-    const std::vector<std::string> unsafe = {
-        "../x.sav", "a/b.sav",        "/abs.sav",      "C:x.sav", "..\\x.sav",
-        "a\\b.sav", "C:\\x.sav",      "x.sav:y.sav",   ".sav",    ".x.sav",
-        "CON.sav",  "lpt1.Runde.sav", "Zeile\nneu.sav"};
-    std::vector<std::string> entries = unsafe;
+    const std::error_code unsafe = UnpackError::UnsafeName;
+    const std::error_code reserved = UnpackError::ReservedName;
+    const std::error_code forbidden = UnpackError::ForbiddenCharacter;
+    const Outcomes refused = {
+        {"../x.sav", unsafe},         {"a/b.sav", unsafe},     {"/abs.sav", unsafe},
+        {"C:x.sav", unsafe},          {"..\\x.sav", unsafe},   {"a\\b.sav", unsafe},
+        {"C:\\x.sav", unsafe},        {"x.sav:y.sav", unsafe}, {".sav", unsafe},
+        {".x.sav", unsafe},           {"CON.sav", reserved},   {"lpt1.Runde.sav", reserved},
+        {"Zeile\nneu.sav", forbidden}};
+    std::vector<std::string> entries;
+    for (const auto &[name, error] : refused)
+        entries.push_back(name);
     entries.push_back("gut.sav");
 
     const grevmir::UnpackResult result = grevmir::unpackSaves(archiveOf(entries), m_target);
 
     EXPECT_FALSE(result.error);
-    Outcomes expected;
-    for (const std::string &name : unsafe)
-        expected.emplace_back(name, UnpackError::UnsafeName);
+    Outcomes expected = refused;
     expected.emplace_back("gut.sav", std::error_code());
     EXPECT_EQ(outcomes(result), expected);
     EXPECT_EQ(written(), inTarget({"gut.sav"}));

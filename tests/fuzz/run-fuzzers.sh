@@ -23,7 +23,7 @@ work=$(mktemp -d --tmpdir grevmir-fuzz.XXXXXX) || exit 1
 trap 'rm -rf "$work"' EXIT INT TERM
 
 failed=0
-for pair in grevmir_fuzz_save_summary:save grevmir_fuzz_map_table:maps; do
+for pair in grevmir_fuzz_save_summary:save grevmir_fuzz_map_table:maps grevmir_fuzz_unpack:unpack; do
     target=${pair%%:*}
     corpus=${pair#*:}
     binary=$build/tests/fuzz/$target

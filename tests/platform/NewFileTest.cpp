@@ -2,6 +2,7 @@
 // nothing left behind when it fails.
 
 #include "NewFile.h"
+#include "NewFileBatch.h"
 
 #include "FileRead.h"
 
@@ -135,3 +136,71 @@ TEST(NewFileTest, RefusesASourceOverTheLimitOrThatCannotBeRead)
               grevmir::notRegularFileError());
     EXPECT_TRUE(namesIn(to.path()).empty());
 }
+
+// Many new files at once: each takes its name only when they are all written, none replaces a
+// file, and a file dropped or discarded leaves nothing, through either kind of temporary file.
+class NewFileBatchTest : public testing::TestWithParam<grevmir::NewFileBatch::Temporaries>
+{
+};
+
+TEST_P(NewFileBatchTest, PutsTheFilesInPlaceTogetherWithoutReplacing)
+{
+    TempFolder folder;
+    ASSERT_TRUE(folder.write("Schon.sav", "alt"));
+    grevmir::NewFileBatch batch(folder.path(), GetParam());
+    const std::vector<fs::path> names = {"Eins.sav", "Schon.sav", "Zwei.sav", "Eins.sav"};
+    for (const fs::path &name : names) {
+        ASSERT_FALSE(batch.begin());
+        ASSERT_FALSE(batch.append("Inhalt "));
+        ASSERT_FALSE(batch.append(name.string()));
+        batch.finish(name);
+    }
+    ASSERT_FALSE(batch.begin());
+    ASSERT_FALSE(batch.append("halb"));
+    batch.drop();
+    EXPECT_EQ(batch.pending(), 4u);
+    // Nothing under its name before the commit; a named temporary file has a dot name.
+    for (const fs::path &name : namesIn(folder.path()))
+        EXPECT_TRUE(name == "Schon.sav" || name.string().front() == '.') << name;
+
+    const std::vector<std::error_code> results = batch.commit();
+
+    ASSERT_EQ(results.size(), 4u);
+    EXPECT_FALSE(results[0]);
+    EXPECT_EQ(results[1], std::errc::file_exists);
+    EXPECT_FALSE(results[2]);
+    EXPECT_EQ(results[3], std::errc::file_exists);
+    EXPECT_EQ(batch.pending(), 0u);
+    EXPECT_EQ(namesIn(folder.path()), (std::vector<fs::path>{"Eins.sav", "Schon.sav", "Zwei.sav"}));
+    EXPECT_EQ(folder.read("Eins.sav"), "Inhalt Eins.sav");
+    EXPECT_EQ(folder.read("Schon.sav"), "alt");
+    EXPECT_EQ(folder.read("Zwei.sav"), "Inhalt Zwei.sav");
+}
+
+TEST_P(NewFileBatchTest, LeavesNothingOfFilesThatAreDiscarded)
+{
+    TempFolder folder;
+    {
+        grevmir::NewFileBatch batch(folder.path(), GetParam());
+        ASSERT_FALSE(batch.begin());
+        ASSERT_FALSE(batch.append("eins"));
+        batch.finish("Eins.sav");
+        batch.discard();
+        ASSERT_FALSE(batch.begin());
+        ASSERT_FALSE(batch.append("zwei"));
+        batch.finish("Zwei.sav");
+        ASSERT_FALSE(batch.begin());
+        ASSERT_FALSE(batch.append("drei"));
+        // Neither the finished nor the open one outlives the batch.
+    }
+    EXPECT_TRUE(namesIn(folder.path()).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Temporaries, NewFileBatchTest,
+    testing::Values(grevmir::NewFileBatch::Temporaries::Best,
+                    grevmir::NewFileBatch::Temporaries::Named),
+    [](const testing::TestParamInfo<grevmir::NewFileBatch::Temporaries> &info) {
+        return info.param == grevmir::NewFileBatch::Temporaries::Best ? std::string("Best")
+                                                                      : std::string("Named");
+    });

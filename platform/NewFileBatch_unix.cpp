@@ -1,0 +1,189 @@
+#include "NewFileBatch.h"
+
+#include "ForeignName.h"
+#include "LastError.h"
+#include "RenameSave.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <random>
+#include <string>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace grevmir {
+
+namespace {
+
+constexpr int Attempts = 32;
+constexpr std::size_t MaxPending = 1024;
+
+// A dot name, which no list shows, that no other writer picks at the same moment.
+std::string temporaryName()
+{
+    static std::random_device random;
+    return ".grevmir-" + std::to_string(random()) + ".tmp";
+}
+
+// What renameSave takes as a new name: one that stays in the folder and that the list shows.
+bool isPlainSaveName(const std::string &name)
+{
+    return !name.empty() && name.front() != '.' && name.find('/') == std::string::npos &&
+           isSaveName(name);
+}
+
+int openFolder(const std::filesystem::path &folder)
+{
+    return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+std::error_code linkUnnamed(int fd, const std::filesystem::path &folder, const std::string &name)
+{
+    // linkat never replaces: a name that is taken gives EEXIST.
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    const std::string target = (folder / name).native();
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) == 0)
+        return {};
+    if (errno != ENOENT)
+        return lastError();
+    // Without /proc, the descriptor itself, which needs a privilege that few processes have.
+    if (::linkat(fd, "", AT_FDCWD, target.c_str(), AT_EMPTY_PATH) == 0)
+        return {};
+    return lastError();
+}
+
+} // namespace
+
+NewFileBatch::NewFileBatch(std::filesystem::path folder, Temporaries temporaries)
+    : m_folder(std::move(folder)), m_temporaries(temporaries)
+{
+}
+
+NewFileBatch::~NewFileBatch()
+{
+    drop();
+    discard();
+}
+
+std::size_t NewFileBatch::capacity()
+{
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return MaxPending;
+    // Half of them, so that the process keeps handles for everything else.
+    return std::clamp<std::size_t>(static_cast<std::size_t>(limit.rlim_cur / 2), 1, MaxPending);
+}
+
+std::error_code NewFileBatch::begin()
+{
+    drop();
+    int fd = -1;
+    std::filesystem::path temporary;
+    if (m_temporaries == Temporaries::Best) {
+        // 0666 lets the umask decide, as for any file the user creates.
+        fd = ::open(m_folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EOPNOTSUPP && errno != EISDIR)
+            return lastError();
+    }
+    for (int attempt = 0; attempt < Attempts && fd < 0; ++attempt) {
+        temporary = m_folder / temporaryName();
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return lastError();
+    }
+    if (fd < 0)
+        return lastError();
+    m_current = File{fd, temporary, {}};
+    m_open = true;
+    return {};
+}
+
+std::error_code NewFileBatch::append(std::string_view bytes)
+{
+    const int fd = static_cast<int>(m_current.handle);
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return lastError();
+        }
+        done += static_cast<std::size_t>(written);
+    }
+    return {};
+}
+
+void NewFileBatch::finish(const std::filesystem::path &name)
+{
+    if (!m_open)
+        return;
+    m_current.name = name;
+    m_files.push_back(m_current);
+    m_open = false;
+}
+
+void NewFileBatch::drop()
+{
+    if (!m_open)
+        return;
+    close(m_current, true);
+    m_open = false;
+}
+
+void NewFileBatch::close(File &file, bool remove)
+{
+    ::close(static_cast<int>(file.handle));
+    if (remove && !file.temporary.empty())
+        ::unlink(file.temporary.c_str());
+}
+
+std::vector<std::error_code> NewFileBatch::commit()
+{
+    std::vector<std::error_code> results(m_files.size());
+    if (m_files.empty())
+        return results;
+    // One flush for the whole file system puts every file's bytes on the disk before any takes
+    // its name; a flush per file would cost a journal commit each.
+    // A single file is flushed alone, which waits for no other program's writes.
+    std::error_code flushed;
+    const int first = static_cast<int>(m_files.front().handle);
+    if ((m_files.size() == 1 ? ::fdatasync(first) : ::syncfs(first)) != 0)
+        flushed = lastError();
+    bool linked = false;
+    for (std::size_t i = 0; i < m_files.size(); ++i) {
+        File &file = m_files[i];
+        std::error_code &error = results[i];
+        if (flushed)
+            error = flushed;
+        else if (!isPlainSaveName(file.name.native()))
+            error = std::make_error_code(std::errc::invalid_argument);
+        else if (file.temporary.empty())
+            error = linkUnnamed(static_cast<int>(file.handle), m_folder, file.name.native());
+        else
+            error = renameSave(m_folder, file.temporary.filename(), file.name);
+        linked = linked || !error;
+        close(file, static_cast<bool>(error));
+    }
+    m_files.clear();
+    // The new names on the disk too. The files have taken them either way: a folder that
+    // cannot be flushed leaves them as a rename always did.
+    if (linked) {
+        const int folder = openFolder(m_folder);
+        if (folder >= 0) {
+            ::fsync(folder);
+            ::close(folder);
+        }
+    }
+    return results;
+}
+
+void NewFileBatch::discard()
+{
+    for (File &file : m_files)
+        close(file, true);
+    m_files.clear();
+}
+
+} // namespace grevmir

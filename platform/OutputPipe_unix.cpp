@@ -1,9 +1,0 @@
-#include "OutputPipe.h"
-
-#include <csignal>
-
-// Else a write into a pipe without a reader ends the process with SIGPIPE.
-void keepRunningWhenOutputCloses()
-{
-    std::signal(SIGPIPE, SIG_IGN);
-}

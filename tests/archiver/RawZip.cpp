@@ -1,0 +1,166 @@
+#include "RawZip.h"
+
+#include <zlib.h>
+
+#include <stdexcept>
+
+namespace {
+
+void put(std::string &out, std::uint64_t value, int width)
+{
+    for (int i = 0; i < width; ++i)
+        out += static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+// Raw deflate, as ZIP stores it; data comes in pieces so that a huge input need not be held.
+class Deflater
+{
+public:
+    Deflater()
+    {
+        if (deflateInit2(&m_stream, 9, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY) != Z_OK)
+            throw std::runtime_error("deflateInit2");
+    }
+    ~Deflater() { deflateEnd(&m_stream); }
+    Deflater(const Deflater &) = delete;
+    Deflater &operator=(const Deflater &) = delete;
+
+    void feed(const std::string &data, bool last)
+    {
+        m_stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.data()));
+        m_stream.avail_in = static_cast<uInt>(data.size());
+        char buffer[1 << 16];
+        int status = Z_OK;
+        do {
+            m_stream.next_out = reinterpret_cast<Bytef *>(buffer);
+            m_stream.avail_out = sizeof(buffer);
+            status = deflate(&m_stream, last ? Z_FINISH : Z_NO_FLUSH);
+            m_out.append(buffer, sizeof(buffer) - m_stream.avail_out);
+        } while (m_stream.avail_out == 0 || (last && status != Z_STREAM_END));
+    }
+    const std::string &out() const { return m_out; }
+
+private:
+    z_stream m_stream{};
+    std::string m_out;
+};
+
+} // namespace
+
+std::uint64_t RawZip::store(Directory entry, const std::string &compressed)
+{
+    entry.offset = m_data.size();
+    entry.compressedSize = static_cast<std::uint32_t>(compressed.size());
+    std::string &out = m_data;
+    put(out, 0x04034B50, 4);
+    put(out, 20, 2);
+    put(out, entry.utf8 ? 0x800 : 0, 2);
+    put(out, entry.deflate ? 8 : 0, 2);
+    put(out, 0x58210000, 4); // 2024-01-01 00:00
+    put(out, entry.crc, 4);
+    put(out, entry.compressedSize, 4);
+    put(out, entry.size, 4);
+    put(out, entry.name.size(), 2);
+    put(out, 0, 2);
+    out += entry.name;
+    out += compressed;
+    m_directory.push_back(entry);
+    return entry.offset;
+}
+
+std::uint64_t RawZip::add(const Stored &stored)
+{
+    Directory entry;
+    entry.name = stored.name;
+    entry.utf8 = stored.utf8;
+    entry.deflate = stored.deflate;
+    entry.crc =
+        static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef *>(stored.data.data()),
+                                         static_cast<uInt>(stored.data.size())));
+    entry.size = static_cast<std::uint32_t>(stored.claimedSize.value_or(stored.data.size()));
+    std::string compressed = stored.data;
+    if (stored.deflate) {
+        Deflater deflater;
+        deflater.feed(stored.data, true);
+        compressed = deflater.out();
+    }
+    return store(entry, compressed);
+}
+
+std::uint64_t RawZip::addZeros(const std::string &name, std::uint64_t size)
+{
+    Directory entry;
+    entry.name = name;
+    entry.size = static_cast<std::uint32_t>(size);
+    const std::string chunk(1 << 20, '\0');
+    Deflater deflater;
+    uLong crc = crc32(0, nullptr, 0);
+    for (std::uint64_t left = size; left > 0;) {
+        const std::string piece =
+            chunk.substr(0, static_cast<std::size_t>(std::min<std::uint64_t>(left, chunk.size())));
+        crc = crc32(crc, reinterpret_cast<const Bytef *>(piece.data()),
+                    static_cast<uInt>(piece.size()));
+        left -= piece.size();
+        deflater.feed(piece, left == 0);
+    }
+    if (size == 0)
+        deflater.feed({}, true);
+    entry.crc = static_cast<std::uint32_t>(crc);
+    return store(entry, deflater.out());
+}
+
+void RawZip::point(const std::string &name, std::uint64_t offset)
+{
+    for (const Directory &entry : m_directory) {
+        if (entry.offset == offset) {
+            Directory copy = entry;
+            copy.name = name;
+            m_directory.push_back(copy);
+            return;
+        }
+    }
+    throw std::invalid_argument("no entry stored there");
+}
+
+void RawZip::pointInto(const RawZip &inner, const std::string &name, std::uint64_t offset)
+{
+    Directory copy = inner.m_directory.at(0);
+    copy.name = name;
+    copy.offset += offset;
+    m_directory.push_back(copy);
+}
+
+std::string RawZip::bytes() const
+{
+    std::string out = m_data;
+    const std::uint64_t directoryStart = out.size();
+    for (const Directory &entry : m_directory) {
+        put(out, 0x02014B50, 4);
+        put(out, 20, 2);
+        put(out, 20, 2);
+        put(out, entry.utf8 ? 0x800 : 0, 2);
+        put(out, entry.deflate ? 8 : 0, 2);
+        put(out, 0x58210000, 4);
+        put(out, entry.crc, 4);
+        put(out, entry.compressedSize, 4);
+        put(out, entry.size, 4);
+        put(out, entry.name.size(), 2);
+        put(out, 0, 2); // extra
+        put(out, 0, 2); // comment
+        put(out, 0, 2); // disk
+        put(out, 0, 2); // internal attributes
+        put(out, 0, 4); // external attributes
+        put(out, entry.offset, 4);
+        out += entry.name;
+    }
+    const std::uint64_t directorySize = out.size() - directoryStart;
+    put(out, 0x06054B50, 4);
+    put(out, 0, 2);
+    put(out, 0, 2);
+    put(out, m_directory.size(), 2);
+    put(out, m_directory.size(), 2);
+    put(out, directorySize, 4);
+    put(out, directoryStart, 4);
+    put(out, 0, 2);
+    return out;
+}
