@@ -194,31 +194,47 @@ std::optional<std::string> onlyBytesFor(std::u32string_view text, TextEncoding e
     return bytes;
 }
 
+void appendUtf8(std::string &out, char32_t c)
+{
+    // A lone surrogate or a value past Unicode's range has no UTF-8 form.
+    if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)
+        c = U'\uFFFD';
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
 std::string toUtf8(std::u32string_view text)
 {
     std::string out;
     out.reserve(text.size());
-    for (char32_t c : text) {
-        // A lone surrogate or a value past Unicode's range has no UTF-8 form.
-        if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)
-            c = U'\uFFFD';
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
+    for (char32_t c : text)
+        appendUtf8(out, c);
     return out;
+}
+
+std::size_t utf8SequenceAt(std::string_view bytes, char32_t &c)
+{
+    if (bytes.empty())
+        return 0;
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
+    const Utf8Step step = decodeUtf8Step(p, p + bytes.size());
+    if (!step.valid)
+        return 0;
+    c = step.codePoint;
+    return step.length;
 }
 
 } // namespace grevmir

@@ -51,6 +51,13 @@ Text fromUtf8OrCodePage(std::string_view bytes, const CodePageTable &page = wind
 
 std::string toUtf8(std::u32string_view text);
 
+// Appends c in UTF-8; a lone surrogate or a value past U+10FFFF as U+FFFD.
+void appendUtf8(std::string &out, char32_t c);
+
+// The length of the well-formed UTF-8 sequence at the start of bytes, with its code point in c;
+// 0 where none starts there (overlong forms, surrogates and values past U+10FFFF are none).
+std::size_t utf8SequenceAt(std::string_view bytes, char32_t &c);
+
 enum class TextEncoding {
     CodePage, // as fromCodePage
     Utf8,     // as fromUtf8Lenient
