@@ -1,5 +1,7 @@
 #include "ArchiveName.h"
 
+#include "QtSaveName.h"
+
 namespace {
 
 // The proposal comes from a save another player mailed: it must stay a plain file name on every
@@ -20,8 +22,8 @@ QString archiveNameFor(const QString &description, const QString &saveName)
     QString base = underscore < 0 ? description : description.mid(underscore + 1);
     if (base.isEmpty()) {
         base = saveName;
-        if (base.endsWith(QLatin1String(".sav"), Qt::CaseInsensitive))
-            base.chop(4);
+        if (isSaveName(base))
+            base.chop(saveExtension().size());
     }
     for (QChar &c : base) {
         if (!fitsWindowsFileName(c))

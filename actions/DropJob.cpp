@@ -6,6 +6,8 @@
 #include "ForeignName.h"
 #include "NativePath.h"
 #include "NewFile.h"
+#include "QtSaveName.h"
+#include "SaveLimit.h"
 #include "UnpackError.h"
 #include "UnpackSaves.h"
 
@@ -19,14 +21,9 @@
 
 namespace {
 
-bool namesSave(const QString &name)
-{
-    return name.endsWith(QLatin1String(".sav"), Qt::CaseInsensitive);
-}
-
 bool namesArchive(const QString &name)
 {
-    return name.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive);
+    return hasExtension(name, u".zip");
 }
 
 // Whether name is a file's name in folder: what a write refused as existing may be a name
@@ -116,7 +113,7 @@ bool DropJob::takes(const QUrl &url)
     if (localFileOf(url).empty())
         return false;
     const QString name = url.fileName();
-    return namesSave(name) || namesArchive(name);
+    return isSaveName(name) || namesArchive(name);
 }
 
 bool DropJob::takes(const QMimeData *data)

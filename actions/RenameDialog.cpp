@@ -2,6 +2,7 @@
 
 #include "FailureBox.h"
 #include "NativePath.h"
+#include "QtSaveName.h"
 #include "RenameSave.h"
 
 namespace {
@@ -20,7 +21,7 @@ RenameDialog::RenameDialog(QWidget *parent) : FileNameDialog(renameCaptions(), p
 void RenameDialog::openFor(const QString &fileName, const std::filesystem::path &file)
 {
     // The player types the name in front of the ending.
-    present(fileName, file, QStringLiteral(".sav"), 0);
+    present(fileName, file, saveExtension(), 0);
 }
 
 QString RenameDialog::act()

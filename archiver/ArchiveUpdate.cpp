@@ -5,6 +5,7 @@
 #include "EntryTime.h"
 #include "ForeignName.h"
 #include "RemoveSave.h"
+#include "SaveName.h"
 #include "ShownName.h"
 #include "Text.h"
 #include "ZipHandles.h"
@@ -255,7 +256,7 @@ ArchiveResult addToArchive(const fs::path &archive, const fs::path &save,
     const fs::path folder = target.parent_path();
     // From reading the old archive until the new one has replaced it, no other archiver writes
     // there, so no entry that one reported written gets lost.
-    ArchiveLock lock;
+    grevmir::ArchiveLock lock;
     if ((error = lock.take(folder, turnLimit, waiting))) {
         if (error != std::errc::timed_out)
             return failed(ArchiveFailure::ArchiveUnwritable, error);

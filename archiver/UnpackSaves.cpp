@@ -3,6 +3,7 @@
 #include "ArchiveFiles.h"
 #include "ForeignName.h"
 #include "NewFileBatch.h"
+#include "SaveName.h"
 #include "Text.h"
 #include "UnpackError.h"
 #include "ZipDirectory.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SaveLimit.h"
+
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -11,8 +13,6 @@
 
 namespace grevmir {
 
-// A save larger than this is no save: neither copied nor unpacked.
-constexpr std::size_t MaxSaveBytes = std::size_t{64} << 20;
 // An archive of more entries is not unpacked at all.
 constexpr std::size_t MaxArchiveEntries = 1000;
 // The bytes one archive may write in all, 256 MiB: far above any real turn's saves, and far

@@ -2,26 +2,16 @@
 
 #include "FileHandle.h"
 #include "LastError.h"
+#include "TemporaryFile.h"
 
 #include <cerrno>
 #include <fcntl.h>
-#include <random>
-#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace grevmir {
 
 namespace {
-
-constexpr int Attempts = 32;
-
-// A name beside the target that no other writer picks at the same moment.
-std::string temporaryName(const std::filesystem::path &path)
-{
-    static std::random_device random;
-    return path.native() + "." + std::to_string(random()) + ".tmp";
-}
 
 // Overwrites the file itself, then cuts it to its new length: a failure part-way can leave the
 // old tail behind the new bytes, never an empty file.
@@ -52,30 +42,21 @@ std::error_code writeInPlace(const std::filesystem::path &path, std::string_view
 
 std::error_code replaceFile(const std::filesystem::path &path, std::string_view bytes)
 {
-    std::string temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < Attempts && fd < 0; ++attempt) {
-        temp = temporaryName(path);
-        // 0666 lets the umask decide, as for any file the user creates.
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && (errno == EACCES || errno == EPERM)) {
-            // A folder that takes no new file, where the file itself may still be written.
-            const std::error_code refused = lastError();
-            return writeInPlace(path, bytes) ? refused : std::error_code();
-        }
-        if (fd < 0 && errno != EEXIST)
-            return lastError();
+    TemporaryFile temporary;
+    if (const std::error_code error = createTemporaryFile(path.parent_path(), temporary)) {
+        // A folder that takes no new file, where the file itself may still be written.
+        if (error.value() == EACCES || error.value() == EPERM)
+            return writeInPlace(path, bytes) ? error : std::error_code();
+        return error;
     }
-    if (fd < 0)
-        return lastError();
-
+    const int fd = static_cast<int>(temporary.handle);
     std::error_code error = fileHandle::writeAllAndSync(fd, bytes);
     if (::close(fd) != 0 && !error)
         error = lastError();
-    if (!error && ::rename(temp.c_str(), path.c_str()) != 0)
-        error = lastError();
+    if (!error)
+        error = putInPlace(temporary.path, path, Placing::Replace);
     if (error)
-        ::unlink(temp.c_str());
+        ::unlink(temporary.path.c_str());
     return error;
 }
 

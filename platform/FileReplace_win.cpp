@@ -2,28 +2,16 @@
 
 #include "FileHandle.h"
 #include "LastError.h"
+#include "TemporaryFile.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
 #include <windows.h>
 
-#include <algorithm>
-#include <random>
-#include <string>
-
 namespace grevmir {
 
 namespace {
-
-constexpr int Attempts = 32;
-
-// A name beside the target that no other writer picks at the same moment.
-std::wstring temporaryName(const std::filesystem::path &path)
-{
-    static std::random_device random;
-    return path.native() + L"." + std::to_wstring(random()) + L".tmp";
-}
 
 // Overwrites the file itself, then cuts it to its new length: a failure part-way can leave the
 // old tail behind the new bytes, never an empty file.
@@ -49,31 +37,21 @@ std::error_code writeInPlace(const std::filesystem::path &path, std::string_view
 
 std::error_code replaceFile(const std::filesystem::path &path, std::string_view bytes)
 {
-    std::wstring temp;
-    HANDLE file = INVALID_HANDLE_VALUE;
-    for (int attempt = 0; attempt < Attempts && file == INVALID_HANDLE_VALUE; ++attempt) {
-        temp = temporaryName(path);
-        file = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file == INVALID_HANDLE_VALUE && GetLastError() == ERROR_ACCESS_DENIED) {
-            // A folder that takes no new file, where the file itself may still be written.
-            const std::error_code refused = lastError();
-            return writeInPlace(path, bytes) ? refused : std::error_code();
-        }
-        if (file == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS)
-            return lastError();
+    TemporaryFile temporary;
+    if (const std::error_code error = createTemporaryFile(path.parent_path(), temporary)) {
+        // A folder that takes no new file, where the file itself may still be written.
+        if (error.value() == ERROR_ACCESS_DENIED)
+            return writeInPlace(path, bytes) ? error : std::error_code();
+        return error;
     }
-    if (file == INVALID_HANDLE_VALUE)
-        return lastError();
-    std::error_code error =
-        fileHandle::writeAllAndSync(reinterpret_cast<fileHandle::FileHandle>(file), bytes);
+    const HANDLE file = reinterpret_cast<HANDLE>(temporary.handle);
+    std::error_code error = fileHandle::writeAllAndSync(temporary.handle, bytes);
     if (!CloseHandle(file) && !error)
         error = lastError();
-    if (!error && !MoveFileExW(temp.c_str(), path.c_str(),
-                               MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        error = lastError();
+    if (!error)
+        error = putInPlace(temporary.path, path, Placing::Replace);
     if (error)
-        DeleteFileW(temp.c_str());
+        DeleteFileW(temporary.path.c_str());
     return error;
 }
 

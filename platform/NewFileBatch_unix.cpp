@@ -1,13 +1,12 @@
 #include "NewFileBatch.h"
 
-#include "ForeignName.h"
 #include "LastError.h"
-#include "RenameSave.h"
+#include "SaveName.h"
+#include "TemporaryFile.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
-#include <random>
 #include <string>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -16,15 +15,7 @@ namespace grevmir {
 
 namespace {
 
-constexpr int Attempts = 32;
 constexpr std::size_t MaxPending = 1024;
-
-// A dot name, which no list shows, that no other writer picks at the same moment.
-std::string temporaryName()
-{
-    static std::random_device random;
-    return ".grevmir-" + std::to_string(random()) + ".tmp";
-}
 
 // What renameSave takes as a new name: one that stays in the folder and that the list shows.
 bool isPlainSaveName(const std::string &name)
@@ -78,23 +69,21 @@ std::size_t NewFileBatch::capacity()
 std::error_code NewFileBatch::begin()
 {
     drop();
-    int fd = -1;
-    std::filesystem::path temporary;
     if (m_temporaries == Temporaries::Best) {
         // 0666 lets the umask decide, as for any file the user creates.
-        fd = ::open(m_folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EOPNOTSUPP && errno != EISDIR)
+        const int fd = ::open(m_folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            m_current = File{fd, {}, {}};
+            m_open = true;
+            return {};
+        }
+        if (errno != EOPNOTSUPP && errno != EISDIR)
             return lastError();
     }
-    for (int attempt = 0; attempt < Attempts && fd < 0; ++attempt) {
-        temporary = m_folder / temporaryName();
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            return lastError();
-    }
-    if (fd < 0)
-        return lastError();
-    m_current = File{fd, temporary, {}};
+    TemporaryFile temporary;
+    if (const std::error_code error = createTemporaryFile(m_folder, temporary))
+        return error;
+    m_current = File{temporary.handle, std::move(temporary.path), {}};
     m_open = true;
     return {};
 }
@@ -162,7 +151,7 @@ std::vector<std::error_code> NewFileBatch::commit()
         else if (file.temporary.empty())
             error = linkUnnamed(static_cast<int>(file.handle), m_folder, file.name.native());
         else
-            error = renameSave(m_folder, file.temporary.filename(), file.name);
+            error = putInPlace(file.temporary, m_folder / file.name, Placing::KeepExisting);
         linked = linked || !error;
         close(file, static_cast<bool>(error));
     }

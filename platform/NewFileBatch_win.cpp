@@ -1,6 +1,8 @@
 #include "NewFileBatch.h"
 
 #include "LastError.h"
+#include "SaveName.h"
+#include "TemporaryFile.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -9,8 +11,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <cwctype>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -18,23 +18,10 @@ namespace grevmir {
 
 namespace {
 
-constexpr int Attempts = 32;
-
-// A name that the file list never shows, which no other writer picks at the same moment.
-std::wstring temporaryName()
-{
-    static std::random_device random;
-    return L".grevmir-" + std::to_wstring(random()) + L".tmp";
-}
-
 // What renameSave takes as a new name: one that stays in the folder and that the list shows.
 bool isPlainSaveName(const std::wstring &name)
 {
-    if (name.empty() || name.find_first_of(L"\\/:") != std::wstring::npos || name.size() < 4)
-        return false;
-    const std::wstring_view end = std::wstring_view(name).substr(name.size() - 4);
-    return end[0] == L'.' && std::towlower(end[1]) == L's' && std::towlower(end[2]) == L'a' &&
-           std::towlower(end[3]) == L'v';
+    return !name.empty() && name.find_first_of(L"\\/:") == std::wstring::npos && isSaveName(name);
 }
 
 HANDLE handleOf(fileHandle::FileHandle handle)
@@ -88,25 +75,17 @@ std::size_t NewFileBatch::capacity()
 std::error_code NewFileBatch::begin()
 {
     drop();
-    std::filesystem::path temporary;
-    HANDLE file = INVALID_HANDLE_VALUE;
-    for (int attempt = 0; attempt < Attempts && file == INVALID_HANDLE_VALUE; ++attempt) {
-        temporary = m_folder / temporaryName();
-        // DELETE, for the file to delete itself and to rename itself.
-        file = CreateFileW(temporary.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS)
-            return lastError();
-    }
-    if (file == INVALID_HANDLE_VALUE)
-        return lastError();
+    TemporaryFile temporary;
+    if (const std::error_code error = createTemporaryFile(m_folder, temporary))
+        return error;
+    const HANDLE file = handleOf(temporary.handle);
     if (!setDeleteOnClose(file, true)) {
         const std::error_code error = lastError();
         CloseHandle(file);
-        DeleteFileW(temporary.c_str());
+        DeleteFileW(temporary.path.c_str());
         return error;
     }
-    m_current = File{reinterpret_cast<fileHandle::FileHandle>(file), temporary, {}};
+    m_current = File{temporary.handle, std::move(temporary.path), {}};
     m_open = true;
     return {};
 }

@@ -46,13 +46,6 @@ bool isReserved(std::string_view name)
 
 } // namespace
 
-bool isSaveName(std::string_view name)
-{
-    constexpr std::string_view Extension = ".sav";
-    return name.size() >= Extension.size() &&
-           equalsIgnoringAsciiCase(name.substr(name.size() - Extension.size()), Extension);
-}
-
 NameProblem foreignNameProblem(std::string_view name)
 {
     if (name.empty() || name.front() == '.' || name.find_first_of("/\\:") != std::string_view::npos)

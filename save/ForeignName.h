@@ -4,9 +4,6 @@
 
 namespace grevmir {
 
-// Whether name ends in ".sav", in any case, as the file list and the game take it.
-bool isSaveName(std::string_view name);
-
 // Why a file name that came from another player (an archive's entry, a dropped file) cannot be
 // brought into a folder. Such a save is mailed on, often to Windows, so every name is judged by
 // Windows' rules too, on every system.

@@ -1,26 +1,28 @@
 #include "DriveListAccessible.h"
 
-#include "DriveList.h"
+#include <QComboBox>
 
 namespace {
 
 QAccessibleInterface *createForDriveList(const QString &className, QObject *object)
 {
-    if (className == QLatin1String("DriveList") && object && object->isWidgetType())
-        return new DriveListAccessible(static_cast<DriveList *>(object));
+    // By its class name, so that this file needs nothing of the list but its drop-down.
+    if (className == QLatin1String("DriveList"))
+        if (auto *list = qobject_cast<QComboBox *>(object))
+            return new DriveListAccessible(list);
     return nullptr;
 }
 
 } // namespace
 
-DriveListAccessible::DriveListAccessible(DriveList *list)
+DriveListAccessible::DriveListAccessible(QComboBox *list)
     : QAccessibleWidget(list, QAccessible::ComboBox)
 {
 }
 
 QString DriveListAccessible::text(QAccessible::Text t) const
 {
-    const auto *list = static_cast<const DriveList *>(widget());
+    const auto *list = static_cast<const QComboBox *>(widget());
     switch (t) {
     case QAccessible::Name:
         return list->accessibleName().isEmpty() ? list->currentText() : list->accessibleName();

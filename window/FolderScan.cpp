@@ -3,6 +3,7 @@
 #include "FolderListing.h"
 #include "NativePath.h"
 #include "NaturalOrder.h"
+#include "QtSaveName.h"
 
 FolderScan FolderScan::read(const QString &folder, const QString &fileSuffix)
 {
@@ -16,7 +17,7 @@ FolderScan FolderScan::read(const QString &folder, const QString &fileSuffix)
                                 static_cast<qsizetype>(entry.shownName.size()));
         if (entry.isFolder) {
             scan.subfolders.append({shown.toString(), qtPath(std::filesystem::path(entry.name))});
-        } else if (shown.endsWith(fileSuffix, Qt::CaseInsensitive)) {
+        } else if (hasExtension(shown, fileSuffix)) {
             scan.files.append({shown.toString(), std::filesystem::path(entry.name)});
         }
     });

@@ -18,6 +18,7 @@
 #include "Look.h"
 #include "MapTable.h"
 #include "NativePath.h"
+#include "QtSaveName.h"
 #include "RenameDialog.h"
 #include "SaveDrop.h"
 #include "SaveRecord.h"
@@ -62,7 +63,6 @@ QString startFolder()
 }
 
 const char *const WindowTitle = "Grevmir PBM Tool";
-const char *const SaveExtension = ".sav";
 
 const qreal TextPointSize = 14.25;
 const qreal ListPointSize = 12.0;
@@ -393,7 +393,7 @@ void MainWindow::createFileLists(std::future<QList<Volumes::Entry>> &volumes)
     m_lblDatei = Look::createLabel(this, QStringLiteral("lblDatei"), QStringLiteral("&Datei:"),
                                    twips(720, 840, 495, 375), TextPointSize);
 
-    m_file1 = new FileList(QString::fromLatin1(SaveExtension), this);
+    m_file1 = new FileList(saveExtension(), this);
     m_file1->setObjectName(QStringLiteral("File1"));
     m_file1->setGeometry(twips(1320, 840, 2055, 2610));
     m_file1->setFont(Look::fittedFont(QString(), m_file1->size(), ListPointSize));
@@ -405,7 +405,7 @@ void MainWindow::createFileLists(std::future<QList<Volumes::Entry>> &volumes)
     m_dir1 = new FolderList(this);
     m_dir1->setObjectName(QStringLiteral("Dir1"));
     // Dir1 reads each folder for File1 too; the other files need not be kept.
-    m_dir1->keepFilesEndingIn(QString::fromLatin1(SaveExtension));
+    m_dir1->keepFilesEndingIn(saveExtension());
     m_dir1->setGeometry(twips(1320, 3600, 2055, 2025));
     Look::styleField(m_dir1);
     m_dir1->setAccessibleName(QStringLiteral("Ordner"));

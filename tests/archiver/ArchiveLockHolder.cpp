@@ -14,7 +14,7 @@ int main(int argc, char **argv)
     const auto arguments = grevmir::commandLineArguments(argc, argv);
     if (arguments.size() != 2)
         return 2;
-    ArchiveLock lock;
+    grevmir::ArchiveLock lock;
     if (lock.take(arguments[0], std::chrono::hours(1)))
         return 1;
     std::ofstream(arguments[1]) << "held\n";

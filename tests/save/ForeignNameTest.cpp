@@ -1,4 +1,5 @@
 #include "ForeignName.h"
+#include "SaveName.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,19 @@ TEST(SaveNameTest, EndsInSavInAnyCase)
     EXPECT_TRUE(grevmir::isSaveName(".sav"));
     EXPECT_FALSE(grevmir::isSaveName("Runde.sav.zip"));
     EXPECT_FALSE(grevmir::isSaveName("sav"));
+}
+
+// Names as Qt and Windows hold them follow the same rule: only ASCII letters fold, so a long s
+// (which Qt's case folding takes for "s") or a fullwidth letter makes no save.
+TEST(SaveNameTest, WideNamesFoldOnlyAsciiLetters)
+{
+    EXPECT_TRUE(grevmir::isSaveName(std::u16string_view(u"M\u00FCller.SaV")));
+    EXPECT_TRUE(grevmir::isSaveName(std::wstring_view(L"Runde 2.sav")));
+    EXPECT_FALSE(grevmir::isSaveName(std::u16string_view(u"Runde.\u017Fav")));
+    EXPECT_FALSE(grevmir::isSaveName(std::wstring_view(L"Runde.\uFF33AV")));
+    EXPECT_FALSE(grevmir::isSaveName(std::string_view("Runde.\xC5\xBF"
+                                                      "av")));
+    EXPECT_FALSE(grevmir::isSaveName(std::u16string_view(u"av")));
 }
 
 } // namespace

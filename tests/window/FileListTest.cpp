@@ -65,6 +65,8 @@ void FileListTest::rowsCarryTheirFilesNames()
     QVERIFY(m_folder->write("Runde 2.SAV", ""));
     QVERIFY(m_folder->write(umlauts, ""));
     QVERIFY(m_folder->write("notiz.txt", ""));
+    // A long s, which Qt's case folding takes for "s", makes no save, as renaming to it does not.
+    QVERIFY(m_folder->write(fs::path(u8"Runde 3.\u017Fav"), ""));
     QVERIFY(m_folder->write("ordner.sav/drin.sav", ""));
     show();
 

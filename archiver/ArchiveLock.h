@@ -6,6 +6,8 @@
 #include <functional>
 #include <system_error>
 
+namespace grevmir {
+
 // Archivers that write into one folder take turns, so that none of them replaces an archive
 // with a copy that lacks another one's new entry. The turn belongs to the folder itself, so no
 // file is made for it and none that lies there can spoil it. A turn ends when its holder
@@ -32,3 +34,5 @@ public:
 private:
     std::intptr_t m_handle = -1; // what holds the turn; -1 when none is held
 };
+
+} // namespace grevmir

@@ -8,7 +8,7 @@
 #include <thread>
 #include <unistd.h>
 
-using grevmir::lastError;
+namespace grevmir {
 
 // The turn is an flock on the folder's own descriptor, which the kernel drops with the last
 // descriptor of a process that ends. flock has no time limit, so a waiter asks again and again,
@@ -76,3 +76,5 @@ void ArchiveLock::release()
     ::close(static_cast<int>(m_handle));
     m_handle = -1;
 }
+
+} // namespace grevmir

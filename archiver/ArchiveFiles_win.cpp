@@ -1,6 +1,7 @@
 #include "ArchiveFiles.h"
 
 #include "LastError.h"
+#include "TemporaryFile.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -9,14 +10,10 @@
 
 #include <fcntl.h>
 #include <io.h>
-#include <random>
-#include <string>
 
 using grevmir::lastError;
 
 namespace {
-
-constexpr int TemporaryAttempts = 32;
 
 // Seconds since 1970 from 100-nanosecond steps since 1601, rounded down.
 std::time_t unixTime(const FILETIME &time)
@@ -74,21 +71,12 @@ ArchiveFiles::TemporaryFile ArchiveFiles::createTemporary(const std::filesystem:
                                                           const std::filesystem::path &)
 {
     // Windows gives a new file the folder's permissions, as it did the old archive.
-    static std::random_device random;
     TemporaryFile temporary;
-    HANDLE handle = INVALID_HANDLE_VALUE;
-    for (int attempt = 0; attempt < TemporaryAttempts && handle == INVALID_HANDLE_VALUE;
-         ++attempt) {
-        temporary.path = folder / (L".grevmir-zip-" + std::to_wstring(random()) + L".tmp");
-        handle = CreateFileW(temporary.path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                             FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (handle == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS)
-            break;
-    }
-    if (handle == INVALID_HANDLE_VALUE) {
-        temporary.error = lastError();
+    grevmir::TemporaryFile created;
+    if ((temporary.error = grevmir::createTemporaryFile(folder, created)))
         return temporary;
-    }
+    temporary.path = created.path;
+    const HANDLE handle = reinterpret_cast<HANDLE>(created.handle);
     // From here on the C runtime owns the handle.
     const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_WRONLY | _O_BINARY);
     if (fd < 0) {
@@ -107,9 +95,7 @@ std::error_code ArchiveFiles::replace(const std::filesystem::path &from,
                                       const std::filesystem::path &to)
 {
     // Write-through: the new archive is on the disk before the call returns.
-    if (!MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return lastError();
-    return {};
+    return grevmir::putInPlace(from, to, grevmir::Placing::Replace);
 }
 
 zip_source_t *ArchiveFiles::archiveSource(const std::filesystem::path &path, zip_error_t *error)

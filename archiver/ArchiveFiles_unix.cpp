@@ -1,11 +1,12 @@
 #include "ArchiveFiles.h"
 
+#include "FileHandle.h"
+#include "FileRead.h"
 #include "LastError.h"
+#include "TemporaryFile.h"
 
 #include <cerrno>
 #include <fcntl.h>
-#include <stdlib.h>
-#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,22 +15,22 @@ using grevmir::lastError;
 ArchiveFiles::OpenedFile ArchiveFiles::openForReading(const std::filesystem::path &path)
 {
     OpenedFile opened;
-    // O_NONBLOCK: opening a FIFO would otherwise wait for a writer before fstat could look.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        opened.error = lastError();
+    grevmir::fileHandle::FileHandle handle = -1;
+    if (const std::error_code error = grevmir::fileHandle::openFile(path, handle)) {
+        if (error == grevmir::notRegularFileError())
+            opened.notRegular = true;
+        else
+            opened.error = error;
         return opened;
     }
+    const int fd = static_cast<int>(handle);
     struct stat status
     {
     };
     if (::fstat(fd, &status) != 0) {
         opened.error = lastError();
-    } else if (S_ISDIR(status.st_mode)) {
-        opened.error = std::make_error_code(std::errc::is_a_directory);
-    } else if (!S_ISREG(status.st_mode)) {
-        opened.notRegular = true;
     } else {
+        // The file was opened without blocking; stdio and libzip read it as any file.
         const int flags = ::fcntl(fd, F_GETFL);
         if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0) {
             opened.error = lastError();
@@ -48,29 +49,21 @@ ArchiveFiles::TemporaryFile ArchiveFiles::createTemporary(const std::filesystem:
                                                           const std::filesystem::path &like)
 {
     TemporaryFile temporary;
-    // A dot keeps it out of file managers' view while it exists.
-    std::string name = (folder / ".grevmir-zip-XXXXXX").native();
-    const int fd = ::mkstemp(name.data());
-    if (fd < 0) {
-        temporary.error = lastError();
+    grevmir::TemporaryFile created;
+    if ((temporary.error = grevmir::createTemporaryFile(folder, created)))
         return temporary;
-    }
-    temporary.path = name;
-    // mkstemp makes it private; libzip keeps the permissions of the file it rewrites.
+    temporary.path = created.path;
+    const int fd = static_cast<int>(created.handle);
+    // As libzip does with the file it rewrites: the new archive keeps the old one's permissions.
     struct stat old
     {
     };
-    if (::stat(like.c_str(), &old) == 0) {
+    if (::stat(like.c_str(), &old) == 0)
         ::fchmod(fd, old.st_mode & 07777);
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::fchmod(fd, 0666 & ~mask);
-    }
     if ((temporary.file = ::fdopen(fd, "wb")) == nullptr) {
         temporary.error = lastError();
         ::close(fd);
-        ::unlink(name.c_str());
+        ::unlink(temporary.path.c_str());
     }
     return temporary;
 }
@@ -88,9 +81,7 @@ std::error_code ArchiveFiles::replace(const std::filesystem::path &from,
     ::close(fd);
     if (!synced)
         return syncError;
-    if (::rename(from.c_str(), to.c_str()) != 0)
-        return lastError();
-    return {};
+    return grevmir::putInPlace(from, to, grevmir::Placing::Replace);
 }
 
 zip_source_t *ArchiveFiles::archiveSource(const std::filesystem::path &path, zip_error_t *error)

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <string>
 
-using grevmir::lastError;
+namespace grevmir {
 
 // The turn is a named mutex for the folder, so that no lock file stays behind: a mutex whose
 // holder ends without releasing it is abandoned, and the next waiter gets it. It is the logon
@@ -97,3 +97,5 @@ void ArchiveLock::release()
     CloseHandle(mutex);
     m_handle = -1;
 }
+
+} // namespace grevmir
