@@ -1,5 +1,4 @@
 #include "MainWindow.h"
-#include "SaveFile.h"
 
 #include "ArchiveNotice.h"
 #include "Art.h"
@@ -17,18 +16,17 @@
 #include "Look.h"
 #include "NativePath.h"
 #include "RenameDialog.h"
-#include "SaveRecord.h"
 #include "SaveToolTip.h"
 #include "ShownSaveFollower.h"
 #include "SummaryView.h"
 #include "WindowDrop.h"
+#include "WindowIcon.h"
 #include "ZipDialog.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -167,10 +165,6 @@ void MainWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.drawPixmap(QPoint(0, 0), m_background);
-    if (!m_painted) {
-        m_painted = true;
-        QMetaObject::invokeMethod(this, &MainWindow::takeWholeIcon, Qt::QueuedConnection);
-    }
 }
 
 void MainWindow::bringInDropped(const QList<QUrl> &urls)
@@ -227,22 +221,7 @@ void MainWindow::setUpWindow()
     const QRect client = twips(60, 345, 9585, 7200);
     setGeometry(client);
     setFixedSize(client.size());
-}
-
-void MainWindow::showEvent(QShowEvent *event)
-{
-    // Given to the window itself once its system window is made and before it is mapped, so that
-    // no window manager draws it without; an application icon set before the window is made
-    // would be handed to the system twice, once as it is made and once after. The largest
-    // pictures follow the first paint.
-    if (!testAttribute(Qt::WA_SetWindowIcon))
-        setWindowIcon(Art::firstIcon());
-    QWidget::showEvent(event);
-}
-
-void MainWindow::takeWholeIcon()
-{
-    setWindowIcon(Art::icon());
+    new WindowIcon(this);
 }
 
 void MainWindow::createTitle()
@@ -430,12 +409,10 @@ void MainWindow::onFile1Click()
     const QString name = m_file1->selectedFileName();
     if (name.isEmpty())
         return;
-    const grevmir::SaveReadResult result = m_follower->follow(m_file1->selectedFilePath());
+    const QString failure = m_follower->follow(m_file1->selectedFilePath(), name);
     watchShownFolder();
-    if (result.status != grevmir::SaveReadStatus::Ok) {
-        FailureBox::show(this, QString::fromStdU32String(
-                                   grevmir::readFailureText(result, name.toStdU32String())));
-    }
+    if (!failure.isEmpty())
+        FailureBox::show(this, failure);
 }
 
 void MainWindow::onZipClick()

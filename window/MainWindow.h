@@ -60,11 +60,8 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
-    // Once the window has been painted.
-    void takeWholeIcon();
     void setUpWindow();
     void createTitle();
     void createFileLists(std::future<QList<Volumes::Entry>> &volumes);
@@ -102,7 +99,6 @@ private:
 
     QString m_programFolder;
     QPixmap m_background;
-    bool m_painted = false;
 
     QLabel *m_label1 = nullptr;
     QLabel *m_lblDatei = nullptr;

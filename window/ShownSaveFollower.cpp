@@ -1,6 +1,7 @@
 #include "ShownSaveFollower.h"
 
 #include "FileList.h"
+#include "SaveFile.h"
 #include "SaveRecord.h"
 
 #include <QTimer>
@@ -29,18 +30,19 @@ ShownSaveFollower::Stamp ShownSaveFollower::stampOf(const std::filesystem::path 
     return stamp;
 }
 
-grevmir::SaveReadResult ShownSaveFollower::follow(const std::filesystem::path &path)
+QString ShownSaveFollower::follow(const std::filesystem::path &path, const QString &name)
 {
     m_settle->stop();
     // Stamped before reading: a rewrite during the reading shows as a change afterwards.
     const Stamp stamp = stampOf(path);
     grevmir::SaveReadResult result = grevmir::readSaveRecord(path);
     m_shown = stamp;
-    if (result.status == grevmir::SaveReadStatus::Ok)
-        emit read(result.record);
-    else
+    if (result.status != grevmir::SaveReadStatus::Ok) {
         emit cleared();
-    return result;
+        return QString::fromStdU32String(grevmir::readFailureText(result, name.toStdU32String()));
+    }
+    emit read(result.record);
+    return QString();
 }
 
 void ShownSaveFollower::stop()

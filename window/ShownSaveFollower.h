@@ -1,9 +1,9 @@
 #pragma once
 
 #include "FileStamp.h"
-#include "SaveFile.h"
 
 #include <QObject>
+#include <QString>
 
 #include <filesystem>
 
@@ -29,9 +29,9 @@ public:
     std::filesystem::path path() const { return m_shown.path; }
 
     // Reads the save at path for the player and follows it from now on, whether or not it could
-    // be read: a save that is not whole yet shows once it is. The reading is the caller's to
-    // report when it failed.
-    grevmir::SaveReadResult follow(const std::filesystem::path &path);
+    // be read: a save that is not whole yet shows once it is. Returns why it could not be read,
+    // naming it as name, for the player to be told; empty when it was read.
+    QString follow(const std::filesystem::path &path, const QString &name);
     // Follows no save any more; the summary empties.
     void stop();
     // Something changed in the save's folder: the followed save is read again when it is still
