@@ -82,7 +82,8 @@ void FileList::showFolder(const FolderScan &scan)
     m_model->setFiles(scan.files);
     setCurrentIndex(QModelIndex());
     scrollToTop();
-    noteSelection();
+    if (!m_quiet)
+        noteSelection();
     if (otherFolder)
         emit folderShown(m_folder);
 }
@@ -104,17 +105,16 @@ bool FileList::showFolderKeepingSelection(const FolderScan &scan)
         return selectionModel()->hasSelection();
     const std::filesystem::path selected = selectedFile();
     const int scrolled = verticalScrollBar()->value();
+    m_quiet = true;
     showFolder(scan);
     verticalScrollBar()->setValue(scrolled);
-    if (selected.empty())
-        return false;
-    const int found = rowOf(selected);
-    if (found < 0)
-        return false;
-    m_quiet = true;
-    selectionModel()->setCurrentIndex(m_model->index(found), QItemSelectionModel::ClearAndSelect);
+    const int found = selected.empty() ? -1 : rowOf(selected);
+    if (found >= 0)
+        selectionModel()->setCurrentIndex(m_model->index(found),
+                                          QItemSelectionModel::ClearAndSelect);
     m_quiet = false;
-    return true;
+    noteSelection();
+    return found >= 0;
 }
 
 bool FileList::selectFile(const std::filesystem::path &name)
@@ -192,8 +192,10 @@ QPoint FileList::keyMenuPoint() const
 
 void FileList::onSelectionChanged()
 {
+    if (m_quiet)
+        return;
     noteSelection();
-    if (selectionModel()->hasSelection() && !m_quiet)
+    if (selectionModel()->hasSelection())
         emit fileClicked();
 }
 

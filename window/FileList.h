@@ -75,7 +75,8 @@ private:
     QString m_extension;
     QString m_folder;
     FileNameModel *m_model = nullptr;
-    // Set while the list itself selects a file again, which is no player's selection.
+    // Set while the list itself selects a file again, which is no player's selection and, when
+    // the file is still there, no change.
     bool m_quiet = false;
     bool m_hadSelection = false;
 };

@@ -110,7 +110,6 @@ void fitListFont(QListWidget *list)
 SummaryView::SummaryView(QWidget *window, const QString &programFolder, qreal labelPointSize)
     : QObject(window), m_programFolder(programFolder)
 {
-    setObjectName(QStringLiteral("summary"));
     // The column takes its smallest caption's size: each caption is fitted from the smallest so
     // far, so that no font is made for a size that the column does not keep.
     qreal labelSize = labelPointSize;
