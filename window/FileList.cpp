@@ -56,6 +56,11 @@ std::filesystem::path FileList::fileOfRow(int row) const
     return m_model->fileAt(row).name;
 }
 
+std::filesystem::path FileList::selectedFilePath() const
+{
+    return nativePath(m_folder) / selectedFile();
+}
+
 int FileList::rowOf(const std::filesystem::path &name) const
 {
     const QList<FolderScan::File> &files = m_model->files();
@@ -77,6 +82,8 @@ void FileList::showFolder(const FolderScan &scan)
     m_model->setFiles(scan.files);
     setCurrentIndex(QModelIndex());
     scrollToTop();
+    if (!m_quiet)
+        noteSelection();
     if (otherFolder)
         emit folderShown(m_folder);
 }
@@ -98,17 +105,16 @@ bool FileList::showFolderKeepingSelection(const FolderScan &scan)
         return selectionModel()->hasSelection();
     const std::filesystem::path selected = selectedFile();
     const int scrolled = verticalScrollBar()->value();
+    m_quiet = true;
     showFolder(scan);
     verticalScrollBar()->setValue(scrolled);
-    if (selected.empty())
-        return false;
-    const int found = rowOf(selected);
-    if (found < 0)
-        return false;
-    m_quiet = true;
-    selectionModel()->setCurrentIndex(m_model->index(found), QItemSelectionModel::ClearAndSelect);
+    const int found = selected.empty() ? -1 : rowOf(selected);
+    if (found >= 0)
+        selectionModel()->setCurrentIndex(m_model->index(found),
+                                          QItemSelectionModel::ClearAndSelect);
     m_quiet = false;
-    return true;
+    noteSelection();
+    return found >= 0;
 }
 
 bool FileList::selectFile(const std::filesystem::path &name)
@@ -151,15 +157,6 @@ void FileList::mousePressEvent(QMouseEvent *event)
 
 void FileList::keyPressEvent(QKeyEvent *event)
 {
-    if (event->modifiers() == Qt::NoModifier &&
-        (event->key() == Qt::Key_Delete || event->key() == Qt::Key_F2)) {
-        event->accept();
-        if (event->key() == Qt::Key_Delete)
-            emit deletePressed();
-        else
-            emit renamePressed();
-        return;
-    }
     // With nothing selected the first arrow key selects the highlighted file rather than
     // jumping past it.
     const bool arrow = event->key() == Qt::Key_Down || event->key() == Qt::Key_Up;
@@ -176,15 +173,37 @@ void FileList::contextMenuEvent(QContextMenuEvent *event)
 {
     event->accept();
     // From the keyboard the menu opens at the highlighted file rather than at the mouse.
-    const QModelIndex current = currentIndex();
-    if (event->reason() != QContextMenuEvent::Mouse && current.isValid())
-        emit menuRequested(viewport()->mapToGlobal(visualRect(current).center()));
+    if (event->reason() != QContextMenuEvent::Mouse && currentIndex().isValid())
+        emit menuRequested(keyMenuPoint());
     else
         emit menuRequested(event->globalPos());
 }
 
+void FileList::askForMenu()
+{
+    emit menuRequested(keyMenuPoint());
+}
+
+QPoint FileList::keyMenuPoint() const
+{
+    const QModelIndex current = currentIndex();
+    return viewport()->mapToGlobal(current.isValid() ? visualRect(current).center() : QPoint());
+}
+
 void FileList::onSelectionChanged()
 {
-    if (selectionModel()->hasSelection() && !m_quiet)
+    if (m_quiet)
+        return;
+    noteSelection();
+    if (selectionModel()->hasSelection())
         emit fileClicked();
+}
+
+void FileList::noteSelection()
+{
+    const bool selected = selectionModel()->hasSelection();
+    if (selected != m_hadSelection) {
+        m_hadSelection = selected;
+        emit hasSelectionChanged(selected);
+    }
 }

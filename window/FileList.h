@@ -26,6 +26,9 @@ public:
     // The selected name as the file system holds it, byte for byte; empty when nothing is
     // selected.
     std::filesystem::path selectedFile() const;
+    // The selected file in its folder, as the file system names both; the folder alone when
+    // nothing is selected.
+    std::filesystem::path selectedFilePath() const;
     // The name of the file listed in row as the file system holds it.
     std::filesystem::path fileOfRow(int row) const;
 
@@ -43,14 +46,15 @@ public:
     // Selects the file of that name, as the file system holds it, raising fileClicked; false
     // when it is not listed.
     bool selectFile(const std::filesystem::path &name);
+    // Asks for the context menu as a key does: at the highlighted file.
+    void askForMenu();
 
 signals:
     void fileClicked();
     // The list shows another folder than before.
     void folderShown(const QString &folder);
-    // Delete and F2, the keys of deleting and renaming the selected file.
-    void deletePressed();
-    void renamePressed();
+    // A file became selected, or none is any more; showing a folder selects none.
+    void hasSelectionChanged(bool selected);
     // The list's context menu is asked for, by mouse or keyboard; at is where it goes on screen.
     void menuRequested(const QPoint &at);
 
@@ -64,10 +68,15 @@ private:
     // The row listing the file of that name as the file system holds it; -1 when none does.
     int rowOf(const std::filesystem::path &name) const;
     void onSelectionChanged();
+    void noteSelection();
+    // Where a menu asked for by a key opens: at the highlighted file, else at the list's corner.
+    QPoint keyMenuPoint() const;
 
     QString m_extension;
     QString m_folder;
     FileNameModel *m_model = nullptr;
-    // Set while the list itself selects a file again, which is no player's selection.
+    // Set while the list itself selects a file again, which is no player's selection and, when
+    // the file is still there, no change.
     bool m_quiet = false;
+    bool m_hadSelection = false;
 };

@@ -1,11 +1,9 @@
 #include "MainWindow.h"
-#include "MapsFile.h"
-#include "SaveFile.h"
 
 #include "ArchiveNotice.h"
 #include "Art.h"
+#include "Commands.h"
 #include "CurrentFolder.h"
-#include "CutTextToolTip.h"
 #include "DeleteAction.h"
 #include "DriveList.h"
 #include "DropJob.h"
@@ -16,41 +14,29 @@
 #include "FolderList.h"
 #include "FolderWatch.h"
 #include "Look.h"
-#include "MapTable.h"
 #include "NativePath.h"
 #include "QtSaveName.h"
 #include "RenameDialog.h"
-#include "SaveDrop.h"
-#include "SaveRecord.h"
-#include "SaveSummary.h"
 #include "SaveToolTip.h"
-#include "Text.h"
+#include "ShownSaveFollower.h"
+#include "SummaryView.h"
+#include "WindowDrop.h"
+#include "WindowIcon.h"
 #include "ZipDialog.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QDropEvent>
-#include <QGuiApplication>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
-#include <QStyle>
-#include <QTimer>
 #include <QUrl>
 
-#include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <utility>
-#include <variant>
 
 namespace {
 
@@ -69,99 +55,20 @@ const qreal ListPointSize = 12.0;
 const qreal ButtonPointSize = 12.0;
 const qreal VersionPointSize = 9.0;
 
-// How long a save being written must stay as it is (size and time) to count as written.
-constexpr int SettleMilliseconds = 300;
-
 // Positions and sizes are laid out in twips, 15 to a logical pixel.
 QRect twips(int left, int top, int width, int height)
 {
     return QRect(left / 15, top / 15, width / 15, height / 15);
 }
 
-struct Twips
+// A button that shows its command's caption and carries it out.
+QPushButton *commandButton(QWidget *window, const char *objectName, QAction *command,
+                           const QRect &geometry)
 {
-    int left, top, width, height;
-};
-
-QRect twips(const Twips &box)
-{
-    return twips(box.left, box.top, box.width, box.height);
-}
-
-// Where each field of the summary shows: its label, its control and the control's tab index
-// (arrangeTabOrder holds those of the other controls).
-struct SummaryPlace
-{
-    std::string_view key;
-    const char *labelName;
-    Twips label;
-    const char *controlName;
-    Twips control;
-    int tabIndex;
-};
-
-const SummaryPlace SummaryPlaces[] = {
-    {"description", "Label2", {3960, 840, 1455, 375}, "txtSpiel", {5640, 840, 3015, 435}, 4},
-    {"map", "Label7", {3960, 1440, 1455, 375}, "txtKarte", {5640, 1440, 3015, 435}, 11},
-    {"players", "Label3", {3960, 2040, 1455, 375}, "lstSpieler", {5640, 2040, 3015, 1320}, 2},
-    {"lastMover", "Label5", {3960, 3600, 1575, 375}, "txtLast", {5640, 3600, 3015, 435}, 6},
-    {"round", "Label4", {3960, 4200, 1455, 375}, "txtRunde", {5640, 4200, 495, 435}, 5},
-};
-
-// The field the zip dialog proposes its archive's name from.
-const std::string_view DescriptionKey = "description";
-
-const SummaryPlace &placeOf(std::string_view key)
-{
-    for (const SummaryPlace &place : SummaryPlaces) {
-        if (place.key == key)
-            return place;
-    }
-    qFatal("The main window has no place for the summary field %.*s", static_cast<int>(key.size()),
-           key.data());
-    std::abort();
-}
-
-QString shown(const grevmir::Text &text)
-{
-    return QString::fromStdU32String(grevmir::shownText(text));
-}
-
-// A field's value as the window shows it: one line, or one for each entry of a list. A number
-// stands behind one blank and a player behind the slot's number, as the window has always shown
-// the round and the players.
-QStringList shownLines(const grevmir::SummaryValue &value)
-{
-    using grevmir::SummaryPlayer;
-    return std::visit(
-        grevmir::Overloaded{
-            [](const grevmir::Text &text) { return QStringList{shown(text)}; },
-            [](const grevmir::SummaryMap &map) { return QStringList{shown(map.text())}; },
-            [](unsigned number) { return QStringList{QStringLiteral(" %1").arg(number)}; },
-            [](const std::optional<SummaryPlayer> &player) {
-                return QStringList{player ? shown(player->name) : QString()};
-            },
-            [](const std::vector<SummaryPlayer> &players) {
-                QStringList lines;
-                for (const SummaryPlayer &player : players)
-                    lines.append(QStringLiteral("%1. ").arg(player.slot) + shown(player.name));
-                return lines;
-            }},
-        value);
-}
-
-// A list holds at most one line for each player slot; all of them must show without scrolling.
-void fitListFont(QListWidget *list)
-{
-    const int rows = static_cast<int>(grevmir::SaveRecord::PlayerCount);
-    const int room = list->contentsRect().height();
-    list->addItem(QStringLiteral("1. Probe"));
-    for (qreal size = TextPointSize; size > 4.0; size -= 0.25) {
-        list->setFont(Look::fittedFont(QString(), list->size(), size));
-        if (rows * list->sizeHintForRow(0) <= room)
-            break;
-    }
-    list->clear();
+    QPushButton *button = Look::createButton(window, QString::fromLatin1(objectName),
+                                             command->text(), geometry, ButtonPointSize);
+    QObject::connect(button, &QPushButton::clicked, command, &QAction::trigger);
+    return button;
 }
 
 } // namespace
@@ -224,19 +131,7 @@ QString MainWindow::selectedFileName() const
 
 void MainWindow::clearSummary()
 {
-    m_shownSave = {};
-    m_settle->stop();
-    clearSummaryFields();
-}
-
-void MainWindow::clearSummaryFields()
-{
-    for (const SummaryControl &control : m_summary) {
-        if (control.list)
-            control.list->clear();
-        else
-            control.field->clear();
-    }
+    m_follower->stop();
 }
 
 QString MainWindow::folderListFolder() const
@@ -270,39 +165,6 @@ void MainWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.drawPixmap(QPoint(0, 0), m_background);
-    if (!m_painted) {
-        m_painted = true;
-        QMetaObject::invokeMethod(this, &MainWindow::takeWholeIcon, Qt::QueuedConnection);
-    }
-}
-
-void MainWindow::dragEnterEvent(QDragEnterEvent *event)
-{
-    // A save dragged out of File1 and let go over the window again is no new save; while a drop
-    // is brought in, the next one is refused.
-    if (event->source() == nullptr && !m_dropJob && SaveDrop::takes(event->mimeData())) {
-        event->setDropAction(Qt::CopyAction);
-        event->accept();
-    }
-}
-
-void MainWindow::dragMoveEvent(QDragMoveEvent *event)
-{
-    if (event->source() == nullptr && !m_dropJob && SaveDrop::takes(event->mimeData())) {
-        event->setDropAction(Qt::CopyAction);
-        event->accept();
-    }
-}
-
-void MainWindow::dropEvent(QDropEvent *event)
-{
-    if (event->source() != nullptr || m_dropJob || !SaveDrop::takes(event->mimeData()))
-        return;
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
-    QMetaObject::invokeMethod(
-        this, [this, urls = event->mimeData()->urls()] { bringInDropped(urls); },
-        Qt::QueuedConnection);
 }
 
 void MainWindow::bringInDropped(const QList<QUrl> &urls)
@@ -359,23 +221,7 @@ void MainWindow::setUpWindow()
     const QRect client = twips(60, 345, 9585, 7200);
     setGeometry(client);
     setFixedSize(client.size());
-    setAcceptDrops(true);
-}
-
-void MainWindow::showEvent(QShowEvent *event)
-{
-    // Given to the window itself once its system window is made and before it is mapped, so that
-    // no window manager draws it without; an application icon set before the window is made
-    // would be handed to the system twice, once as it is made and once after. The largest
-    // pictures follow the first paint.
-    if (!testAttribute(Qt::WA_SetWindowIcon))
-        setWindowIcon(Art::firstIcon());
-    QWidget::showEvent(event);
-}
-
-void MainWindow::takeWholeIcon()
-{
-    setWindowIcon(Art::icon());
+    new WindowIcon(this);
 }
 
 void MainWindow::createTitle()
@@ -419,59 +265,19 @@ void MainWindow::createFileLists(std::future<QList<Volumes::Entry>> &volumes)
 
 void MainWindow::createSummary()
 {
-    QList<QWidget *> labels = {m_lblDatei};
-    // The column takes its smallest caption's size: each caption is fitted from the smallest so
-    // far, so that no font is made for a size that the column does not keep.
-    qreal labelSize = m_lblDatei->font().pointSizeF();
-    for (const grevmir::SummaryField &field : grevmir::SaveSummary().fields()) {
-        const SummaryPlace &place = placeOf(field.key);
-        SummaryControl control{field.key};
-        const QString caption =
-            QString::fromUcs4(field.label.data(), static_cast<qsizetype>(field.label.size())) +
-            QLatin1Char(':');
-        control.label = Look::createLabel(this, QString::fromLatin1(place.labelName), caption,
-                                          twips(place.label), labelSize);
-        labelSize = std::min(labelSize, control.label->font().pointSizeF());
-        const QString name = QString::fromLatin1(place.controlName);
-        if (std::holds_alternative<std::vector<grevmir::SummaryPlayer>>(field.value))
-            control.list = createSummaryList(name, control.label, twips(place.control));
-        else
-            control.field = Look::createField(this, name, control.label, true, twips(place.control),
-                                              TextPointSize);
-        labels.append(control.label);
-        m_summary.push_back(control);
-    }
-    Look::useSmallestFont(labels);
-}
-
-QListWidget *MainWindow::createSummaryList(const QString &objectName, QLabel *label,
-                                           const QRect &geometry)
-{
-    auto *list = new QListWidget(this);
-    list->setObjectName(objectName);
-    list->setGeometry(geometry);
-    list->setUniformItemSizes(true);
-    Look::styleField(list);
-    list->setAccessibleName(Look::shownCaption(label->text()));
-    label->setBuddy(list);
-    // Empty until a save is shown: its lines' size is fitted then, so that the start makes no
-    // font for it.
-    list->setFont(Look::fittedFont(QString(), list->size(), TextPointSize));
-    CutTextToolTip::install(list);
-    return list;
+    m_summary = new SummaryView(this, m_programFolder, m_lblDatei->font().pointSizeF());
+    Look::useSmallestFont(QList<QWidget *>{m_lblDatei} + m_summary->labels());
 }
 
 void MainWindow::createButtons()
 {
-    m_cmdZip = Look::createButton(this, QStringLiteral("cmdZip"), QStringLiteral("Datei &zippen"),
-                                  twips(6480, 4320, 2175, 375), ButtonPointSize);
-    m_cmdDelete = Look::createButton(this, QStringLiteral("cmdDelete"), QStringLiteral("&löschen"),
-                                     twips(6480, 4800, 2175, 375), ButtonPointSize);
+    m_commands = new Commands(this);
+    m_cmdZip = commandButton(this, "cmdZip", m_commands->zip(), twips(6480, 4320, 2175, 375));
+    m_cmdDelete =
+        commandButton(this, "cmdDelete", m_commands->deleteSave(), twips(6480, 4800, 2175, 375));
     m_cmdRename =
-        Look::createButton(this, QStringLiteral("cmdRename"), QStringLiteral("&umbenennen"),
-                           twips(6480, 5280, 2175, 375), ButtonPointSize);
-    m_cmdEnde = Look::createButton(this, QStringLiteral("cmdEnde"), QStringLiteral("be&enden"),
-                                   twips(6480, 5760, 2175, 375), ButtonPointSize);
+        commandButton(this, "cmdRename", m_commands->rename(), twips(6480, 5280, 2175, 375));
+    m_cmdEnde = commandButton(this, "cmdEnde", m_commands->leave(), twips(6480, 5760, 2175, 375));
     Look::useSmallestFont({m_cmdZip, m_cmdDelete, m_cmdRename, m_cmdEnde});
 }
 
@@ -488,15 +294,18 @@ void MainWindow::createVersionLabel()
 void MainWindow::arrangeTabOrder()
 {
     // The controls that take the focus, by their tab index.
-    std::map<int, QWidget *> order = {{0, m_file1},     {1, m_dir1},      {3, m_drive1},
-                                      {7, m_cmdDelete}, {8, m_cmdRename}, {9, m_cmdZip},
-                                      {10, m_cmdEnde}};
-    for (const SummaryControl &control : m_summary) {
-        QWidget *widget = control.list ? static_cast<QWidget *>(control.list) : control.field;
-        [[maybe_unused]] const bool added =
-            order.emplace(placeOf(control.key).tabIndex, widget).second;
-        Q_ASSERT(added);
-    }
+    const std::map<int, QWidget *> order = {{0, m_file1},
+                                            {1, m_dir1},
+                                            {2, m_summary->control("players")},
+                                            {3, m_drive1},
+                                            {4, m_summary->control("description")},
+                                            {5, m_summary->control("round")},
+                                            {6, m_summary->control("lastMover")},
+                                            {7, m_cmdDelete},
+                                            {8, m_cmdRename},
+                                            {9, m_cmdZip},
+                                            {10, m_cmdEnde},
+                                            {11, m_summary->control("map")}};
     QWidget *previous = nullptr;
     for (const auto &[index, widget] : order) {
         if (previous)
@@ -512,19 +321,21 @@ void MainWindow::connectHandlers()
     connect(m_dir1, &FolderList::openFailed, this, &MainWindow::onDir1OpenFailed);
     m_watch = new FolderWatch(this);
     connect(m_watch, &FolderWatch::changed, this, &MainWindow::onFolderChanged);
-    m_settle = new QTimer(this);
-    m_settle->setObjectName(QStringLiteral("saveSettle"));
-    m_settle->setSingleShot(true);
-    m_settle->setInterval(SettleMilliseconds);
-    connect(m_settle, &QTimer::timeout, this, &MainWindow::onShownSaveSettling);
+    m_follower = new ShownSaveFollower(m_file1, this);
+    connect(m_follower, &ShownSaveFollower::read, m_summary, &SummaryView::show);
+    connect(m_follower, &ShownSaveFollower::cleared, m_summary, &SummaryView::clear);
     connect(m_file1, &FileList::fileClicked, this, &MainWindow::onFile1Click);
-    connect(m_file1, &FileList::deletePressed, this, &MainWindow::onDeleteClick);
-    connect(m_file1, &FileList::renamePressed, this, &MainWindow::onRenameClick);
     connect(m_file1, &FileList::menuRequested, this, &MainWindow::onFile1Menu);
-    connect(m_cmdZip, &QPushButton::clicked, this, &MainWindow::onZipClick);
-    connect(m_cmdDelete, &QPushButton::clicked, this, &MainWindow::onDeleteClick);
-    connect(m_cmdRename, &QPushButton::clicked, this, &MainWindow::onRenameClick);
-    connect(m_cmdEnde, &QPushButton::clicked, this, &MainWindow::onEndeClick);
+    connect(m_file1, &FileList::hasSelectionChanged, m_commands, &Commands::setSaveSelected);
+    m_commands->putKeysOn(m_file1);
+    connect(m_commands->zip(), &QAction::triggered, this, &MainWindow::onZipClick);
+    connect(m_commands->deleteSave(), &QAction::triggered, this, &MainWindow::onDeleteClick);
+    connect(m_commands->rename(), &QAction::triggered, this, &MainWindow::onRenameClick);
+    connect(m_commands->leave(), &QAction::triggered, this, &MainWindow::onEndeClick);
+    connect(m_commands->openFolder(), &QAction::triggered, this, &MainWindow::onOpenFolderClick);
+    connect(m_commands->menu(), &QAction::triggered, m_file1, &FileList::askForMenu);
+    auto *drop = new WindowDrop(this, [this] { return m_dropJob != nullptr; });
+    connect(drop, &WindowDrop::dropped, this, &MainWindow::bringInDropped);
 }
 
 void MainWindow::onDrive1Change()
@@ -553,27 +364,6 @@ void MainWindow::onDir1OpenFailed(const std::error_code &error)
     FailureBox::show(this, error);
 }
 
-MainWindow::ShownSave MainWindow::stampOf(const std::filesystem::path &path)
-{
-    ShownSave stamp;
-    stamp.path = path;
-    stamp.file = grevmir::fileStamp(path);
-    return stamp;
-}
-
-const MainWindow::SummaryControl &MainWindow::summaryControl(std::string_view key) const
-{
-    const auto control = std::find_if(m_summary.begin(), m_summary.end(),
-                                      [key](const SummaryControl &c) { return c.key == key; });
-    Q_ASSERT(control != m_summary.end());
-    return *control;
-}
-
-std::filesystem::path MainWindow::selectedSavePath() const
-{
-    return nativePath(m_file1->folder()) / m_file1->selectedFile();
-}
-
 void MainWindow::watchShownFolder()
 {
     if (m_dir1->contents().error) {
@@ -583,9 +373,9 @@ void MainWindow::watchShownFolder()
     // The shown save is watched by name where its name spells it exactly; otherwise only its
     // folder is.
     QString shownFile;
-    if (!m_shownSave.path.empty()) {
+    if (!m_follower->path().empty()) {
         const QString candidate = QDir(m_file1->folder()).filePath(m_file1->selectedFileName());
-        if (nativePath(candidate) == m_shownSave.path)
+        if (nativePath(candidate) == m_follower->path())
             shownFile = candidate;
     }
     m_watch->watch(m_file1->folder(), shownFile);
@@ -607,52 +397,10 @@ void MainWindow::onFolderChanged()
         // The selected save has gone (or can no longer be read): its summary with it.
         if (selected)
             clearSummary();
-    } else if (selectedSavePath() == m_shownSave.path && stampOf(m_shownSave.path) != m_shownSave) {
-        // Another program rewrote the save on show.
-        rereadShownSave();
+    } else {
+        m_follower->check();
     }
     watchShownFolder();
-}
-
-void MainWindow::rereadShownSave()
-{
-    if (readShownSaveQuietly()) {
-        m_settle->stop();
-        return;
-    }
-    m_settling = stampOf(m_shownSave.path);
-    m_settle->start();
-}
-
-bool MainWindow::readShownSaveQuietly()
-{
-    const std::filesystem::path path = m_shownSave.path;
-    const ShownSave stamp = stampOf(path);
-    grevmir::SaveReadResult result = grevmir::readSaveRecord(path);
-    // Stamped before reading: a rewrite during the reading shows as a change afterwards.
-    m_shownSave = stamp;
-    if (result.status != grevmir::SaveReadStatus::Ok || stampOf(path) != stamp) {
-        clearSummaryFields();
-        return false;
-    }
-    showSummary(std::move(result.record));
-    return true;
-}
-
-void MainWindow::onShownSaveSettling()
-{
-    if (m_shownSave.path.empty() || selectedSavePath() != m_shownSave.path)
-        return;
-    const ShownSave now = stampOf(m_shownSave.path);
-    if (now != m_settling) {
-        // Still being written.
-        m_settling = now;
-        m_settle->start();
-        return;
-    }
-    // Settled. A save that still cannot be read now stays without a summary, silently, until it
-    // changes again.
-    readShownSaveQuietly();
 }
 
 void MainWindow::onFile1Click()
@@ -661,50 +409,10 @@ void MainWindow::onFile1Click()
     const QString name = m_file1->selectedFileName();
     if (name.isEmpty())
         return;
-    const std::filesystem::path path = selectedSavePath();
-    // Stamped before reading: a rewrite during the reading shows as a change afterwards.
-    const ShownSave stamp = stampOf(path);
-    grevmir::SaveReadResult result = grevmir::readSaveRecord(path);
-    // Followed whether or not it could be read: a save that is not whole yet shows once it is.
-    m_shownSave = stamp;
+    const QString failure = m_follower->follow(m_file1->selectedFilePath(), name);
     watchShownFolder();
-    if (result.status != grevmir::SaveReadStatus::Ok) {
-        FailureBox::show(this, QString::fromStdU32String(
-                                   grevmir::readFailureText(result, name.toStdU32String())));
-        return;
-    }
-    showSummary(std::move(result.record));
-}
-
-void MainWindow::showSummary(grevmir::SaveRecord record)
-{
-    // Nothing is kept between readings: Maps.txt may have changed since.
-    const grevmir::MapTable table = grevmir::loadMapTable(nativePath(m_programFolder));
-    const grevmir::SaveSummary summary = grevmir::buildSaveSummary(std::move(record), table);
-    clearSummaryFields();
-    fitListFonts();
-    for (const grevmir::SummaryField &field : summary.fields()) {
-        const SummaryControl &control = summaryControl(field.key);
-        const QStringList lines = shownLines(field.value);
-        if (control.list) {
-            control.list->addItems(lines);
-        } else {
-            control.field->setText(lines.value(0));
-            // A long text shows from its start, not its end.
-            control.field->setCursorPosition(0);
-        }
-    }
-}
-
-void MainWindow::fitListFonts()
-{
-    if (m_listFontsFitted)
-        return;
-    m_listFontsFitted = true;
-    for (const SummaryControl &control : m_summary) {
-        if (control.list)
-            fitListFont(control.list);
-    }
+    if (!failure.isEmpty())
+        FailureBox::show(this, failure);
 }
 
 void MainWindow::onZipClick()
@@ -722,8 +430,7 @@ void MainWindow::onZipClick()
                 [line](const QString &, const QString &archive) { line->withdraw(archive); });
         followFileListFolder(m_zipDialog);
     }
-    m_zipDialog->openFor(name, summaryControl(DescriptionKey).field->text(),
-                         m_file1->selectedFile());
+    m_zipDialog->openFor(name, m_summary->description(), m_file1->selectedFile());
 }
 
 void MainWindow::onDeleteClick()
@@ -754,12 +461,9 @@ void MainWindow::onRenameClick()
 
 void MainWindow::onFile1Menu(const QPoint &at)
 {
-    auto *menu = new FileListMenu(!m_file1->selectedFileName().isEmpty(), this);
-    connect(menu->zipAction(), &QAction::triggered, this, &MainWindow::onZipClick);
-    connect(menu->renameAction(), &QAction::triggered, this, &MainWindow::onRenameClick);
-    connect(menu->deleteAction(), &QAction::triggered, this, &MainWindow::onDeleteClick);
-    connect(menu->openFolderAction(), &QAction::triggered, this, &MainWindow::onOpenFolderClick);
-    menu->popup(at);
+    if (!m_menu)
+        m_menu = new FileListMenu(*m_commands, this);
+    m_menu->popup(at);
 }
 
 void MainWindow::onOpenFolderClick()

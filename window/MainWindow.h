@@ -1,7 +1,6 @@
 #pragma once
 
 #include "FileJob.h"
-#include "FileStamp.h"
 #include "Volumes.h"
 
 #include <QList>
@@ -9,29 +8,24 @@
 #include <QUrl>
 
 #include <QWidget>
-#include <filesystem>
 #include <future>
-#include <string_view>
-#include <vector>
 
 class ArchiveNotice;
+class Commands;
 class DeleteAction;
 class DriveList;
 class DropJob;
 class FileList;
+class FileListMenu;
 class FileNameDialog;
 class FolderList;
 class FolderWatch;
 class QLabel;
-class QLineEdit;
-class QListWidget;
 class QPushButton;
-class QTimer;
 class RenameDialog;
+class ShownSaveFollower;
+class SummaryView;
 class ZipDialog;
-namespace grevmir {
-struct SaveRecord;
-}
 
 // frmGrvSavAnz: the drive, folder and file lists on the left, the selected save's summary and the
 // four buttons on the right.
@@ -66,15 +60,8 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    // Saves and archives dropped from a mail program or a file manager come into the open folder.
-    void dragEnterEvent(QDragEnterEvent *event) override;
-    void dragMoveEvent(QDragMoveEvent *event) override;
-    void dropEvent(QDropEvent *event) override;
 
 private:
-    // Once the window has been painted.
-    void takeWholeIcon();
     void setUpWindow();
     void createTitle();
     void createFileLists(std::future<QList<Volumes::Entry>> &volumes);
@@ -83,7 +70,6 @@ private:
     void createVersionLabel();
     void arrangeTabOrder();
     void connectHandlers();
-    QListWidget *createSummaryList(const QString &objectName, QLabel *label, const QRect &geometry);
 
     void onDrive1Change();
     void onDir1Change();
@@ -104,21 +90,8 @@ private:
     void clearSummary();
     void onFolderChanged();
     void watchShownFolder();
-    // Reads the shown save again on the program's own account, which never opens a box: a save
-    // that reads short or changes while it is read is being written, and is read again once it
-    // has settled.
-    void rereadShownSave();
-    // True when the shown save was read whole and did not change meanwhile.
-    bool readShownSaveQuietly();
-    void onShownSaveSettling();
-    void showSummary(grevmir::SaveRecord record);
-    // The lists take their size when they first show lines.
-    void fitListFonts();
-    void clearSummaryFields();
-    // The selected save as the file system names it; empty name when none is selected.
-    std::filesystem::path selectedSavePath() const;
     void onEndeClick();
-    // After the drop has ended, so that no box holds up the program the files came from.
+    // Saves and archives dropped from a mail program or a file manager come into the open folder.
     void bringInDropped(const QList<QUrl> &urls);
     void onDropFinished(const FileJob::Outcome &outcome);
     // The line at the window's foot, made at its first use.
@@ -126,25 +99,14 @@ private:
 
     QString m_programFolder;
     QPixmap m_background;
-    bool m_painted = false;
 
     QLabel *m_label1 = nullptr;
     QLabel *m_lblDatei = nullptr;
     FileList *m_file1 = nullptr;
     FolderList *m_dir1 = nullptr;
     DriveList *m_drive1 = nullptr;
-    // A label and a control for each field of the summary, in the summary's order: a list for
-    // a list of values, else a read-only field.
-    struct SummaryControl
-    {
-        std::string_view key;
-        QLabel *label = nullptr;
-        QLineEdit *field = nullptr;
-        QListWidget *list = nullptr;
-    };
-    std::vector<SummaryControl> m_summary;
-    bool m_listFontsFitted = false;
-    const SummaryControl &summaryControl(std::string_view key) const;
+    SummaryView *m_summary = nullptr;
+    Commands *m_commands = nullptr;
     QPushButton *m_cmdZip = nullptr;
     QPushButton *m_cmdDelete = nullptr;
     QPushButton *m_cmdRename = nullptr;
@@ -153,25 +115,13 @@ private:
 
     // Follows the open folder and the shown save on the disk.
     FolderWatch *m_watch = nullptr;
-    // The selected save whose summary is shown or awaited, as it was when it was last read,
-    // whether or not that gave a summary; empty when none is followed.
-    struct ShownSave
-    {
-        std::filesystem::path path;
-        grevmir::FileStamp file;
-        friend bool operator==(const ShownSave &, const ShownSave &) = default;
-    };
-    static ShownSave stampOf(const std::filesystem::path &path);
-    ShownSave m_shownSave;
-    // Runs while the shown save is being written; when it runs out and the save has stayed as
-    // m_settling was, the save has settled.
-    QTimer *m_settle = nullptr;
-    ShownSave m_settling;
+    ShownSaveFollower *m_follower = nullptr;
 
     // Created at their first use, then only shown and hidden.
     DeleteAction *m_deleteAction = nullptr;
     RenameDialog *m_renameDialog = nullptr;
     ZipDialog *m_zipDialog = nullptr;
+    FileListMenu *m_menu = nullptr;
     ArchiveNotice *m_notice = nullptr;
     // The drop being brought in; a further drop is refused meanwhile.
     DropJob *m_dropJob = nullptr;

@@ -69,6 +69,16 @@ QStringList entries(const QMenu &menu)
     return texts;
 }
 
+// The entry of the menu that carries out the window's command of that name.
+QAction *entryNamed(const QMenu &menu, const QString &name)
+{
+    for (QAction *action : menu.actions()) {
+        if (action->objectName() == name)
+            return action;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 // The file actions as the player reaches them: through the main window's buttons, File1's keys
@@ -92,6 +102,10 @@ private slots:
     void deleteKeyAsksAndDeletes();
     void f2OpensRenameDialog();
     void keysWithoutSelectionDoNothing();
+    void fileKeysWorkOnlyOnTheFileList_data();
+    void fileKeysWorkOnlyOnTheFileList();
+    void menuKeysOpenTheMenuAtTheSelectedSave_data();
+    void menuKeysOpenTheMenuAtTheSelectedSave();
     void menuOffersTheButtonsActions();
     void menuWithoutSelectionOffersOnlyTheFolder();
     void menuEntriesDoWhatTheButtonsDo_data();
@@ -398,19 +412,87 @@ void MainWindowActionsTest::menuWithoutSelectionOffersOnlyTheFolder()
     QMenu *menu = openMenu(QString());
     QVERIFY(menu);
     QVERIFY(window().selectedFileName().isEmpty());
-    QCOMPARE(entries(*menu),
-             (QStringList{"Datei zippen (aus)", "umbenennen (aus)", QStringLiteral("löschen (aus)"),
-                          QStringLiteral("Ordner öffnen")}));
+    const QStringList withoutSave{"Datei zippen (aus)", "umbenennen (aus)",
+                                  QStringLiteral("löschen (aus)"), QStringLiteral("Ordner öffnen")};
+    QCOMPARE(entries(*menu), withoutSave);
     menu->close();
+    // A folder read again selects nothing, and the menu says so.
+    select(First);
+    m_harness->refresh();
+    QVERIFY(window().selectedFileName().isEmpty());
+    menu = openMenu(QString());
+    QVERIFY(menu);
+    QCOMPARE(entries(*menu), withoutSave);
+    menu->close();
+}
+
+void MainWindowActionsTest::fileKeysWorkOnlyOnTheFileList_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("Dir1") << QStringLiteral("Dir1");
+    QTest::newRow("txtSpiel") << QStringLiteral("txtSpiel");
+    QTest::newRow("cmdZip") << QStringLiteral("cmdZip");
+}
+
+void MainWindowActionsTest::fileKeysWorkOnlyOnTheFileList()
+{
+    QFETCH(QString, focus);
+    select(First);
+    auto *widget = child<QWidget>(focus.toLatin1().constData());
+    widget->setFocus();
+    BoxAnswer answer({Qt::Key_J});
+    for (const QKeyCombination key :
+         {QKeyCombination(Qt::Key_Delete), QKeyCombination(Qt::Key_F2),
+          QKeyCombination(Qt::Key_Menu), QKeyCombination(Qt::ShiftModifier, Qt::Key_F10)})
+        QTest::keyClick(widget, key.key(), key.keyboardModifiers());
+    QVERIFY(!answer.seen());
+    QVERIFY(!window().findChild<RenameDialog *>());
+    for (const QMenu *menu : window().findChildren<QMenu *>())
+        QVERIFY(!menu->isVisible());
+    QVERIFY(saves().exists(QtPath::toStd(First)));
+}
+
+void MainWindowActionsTest::menuKeysOpenTheMenuAtTheSelectedSave_data()
+{
+    QTest::addColumn<QKeyCombination>("key");
+    QTest::newRow("Menu") << QKeyCombination(Qt::Key_Menu);
+    QTest::newRow("Shift+F10") << QKeyCombination(Qt::ShiftModifier, Qt::Key_F10);
+}
+
+void MainWindowActionsTest::menuKeysOpenTheMenuAtTheSelectedSave()
+{
+    QFETCH(QKeyCombination, key);
+    select(Second);
+    file1()->setFocus();
+    QTest::keyClick(file1(), key.key(), key.keyboardModifiers());
+    QMenu *menu = nullptr;
+    QVERIFY(QTest::qWaitFor([&] {
+        for (QMenu *shown : window().findChildren<QMenu *>()) {
+            if (shown->isVisible())
+                menu = shown;
+        }
+        return menu != nullptr;
+    }));
+    QCOMPARE(entries(*menu), (QStringList{"Datei zippen", "umbenennen", QStringLiteral("löschen"),
+                                          QStringLiteral("Ordner öffnen")}));
+    const QListView *list = file1();
+    const QRect row = list->visualRect(list->model()->index(1, 0));
+    QCOMPARE(menu->pos(), list->viewport()->mapToGlobal(row.center()));
+    // The entry's access key carries out the command on the selected save.
+    QTest::keyClick(menu, Qt::Key_U);
+    auto *dialog = window().findChild<RenameDialog *>();
+    QVERIFY(dialog);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("txtOldFile"))->text(), Second);
 }
 
 void MainWindowActionsTest::menuEntriesDoWhatTheButtonsDo_data()
 {
     QTest::addColumn<QString>("entry");
-    QTest::newRow("zip") << "mnuZip";
-    QTest::newRow("rename") << "mnuRename";
-    QTest::newRow("delete") << "mnuDelete";
-    QTest::newRow("open folder") << "mnuOpenFolder";
+    QTest::newRow("zip") << "actZip";
+    QTest::newRow("rename") << "actRename";
+    QTest::newRow("delete") << "actDelete";
+    QTest::newRow("open folder") << "actOpenFolder";
 }
 
 void MainWindowActionsTest::menuEntriesDoWhatTheButtonsDo()
@@ -421,22 +503,22 @@ void MainWindowActionsTest::menuEntriesDoWhatTheButtonsDo()
     QMenu *menu = openMenu(First);
     QVERIFY(menu);
     QCOMPARE(window().selectedFileName(), First);
-    auto *action = menu->findChild<QAction *>(entry);
+    QAction *action = entryNamed(*menu, entry);
     QVERIFY(action);
     action->trigger();
 
-    if (entry == QLatin1String("mnuZip")) {
+    if (entry == QLatin1String("actZip")) {
         auto *dialog = window().findChild<ZipDialog *>();
         QVERIFY(dialog);
         QVERIFY(dialog->isVisible());
         QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("txtZip"))->text(),
                  QStringLiteral("Nordland.zip"));
-    } else if (entry == QLatin1String("mnuRename")) {
+    } else if (entry == QLatin1String("actRename")) {
         auto *dialog = window().findChild<RenameDialog *>();
         QVERIFY(dialog);
         QVERIFY(dialog->isVisible());
         QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("txtOldFile"))->text(), First);
-    } else if (entry == QLatin1String("mnuDelete")) {
+    } else if (entry == QLatin1String("actDelete")) {
         QCOMPARE(answer.texts(), QStringList{QStringLiteral("Datei Runde 1.sav löschen?")});
         QVERIFY(!saves().exists(QtPath::toStd(First)));
         QCOMPARE(listedFiles(), QStringList({Second}));
@@ -445,7 +527,7 @@ void MainWindowActionsTest::menuEntriesDoWhatTheButtonsDo()
         QVERIFY(!answer.seen());
         QCOMPARE(listedFiles(), QStringList({First, Second}));
     }
-    if (entry != QLatin1String("mnuDelete"))
+    if (entry != QLatin1String("actDelete"))
         QVERIFY(saves().exists(QtPath::toStd(First)));
 }
 

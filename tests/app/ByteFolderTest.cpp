@@ -22,6 +22,7 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -254,8 +255,12 @@ void ByteFolderTest::openFolderHandsOverItsBytes()
         }
         return menu != nullptr;
     }));
-    auto *action = menu->findChild<QAction *>(QStringLiteral("mnuOpenFolder"));
-    QVERIFY(action);
+    const QList<QAction *> entries = menu->actions();
+    const auto found = std::find_if(entries.begin(), entries.end(), [](const QAction *entry) {
+        return entry->objectName() == QLatin1String("actOpenFolder");
+    });
+    QVERIFY(found != entries.end());
+    QAction *action = *found;
     action->trigger();
 
     QCOMPARE(shower.shown.size(), 1);

@@ -89,9 +89,11 @@ void FileListTest::selectsAndKeepsAFileByItsName()
     QVERIFY(m_folder->write("Runde 3.sav", ""));
     show();
     QSignalSpy clicked(m_list.get(), &FileList::fileClicked);
+    QSignalSpy selectedOrNot(m_list.get(), &FileList::hasSelectionChanged);
 
     QVERIFY(m_list->selectFile("Runde 3.sav"));
     QCOMPARE(clicked.count(), 1);
+    QCOMPARE(selectedOrNot, QList<QVariantList>{{true}});
     QCOMPARE(m_list->selectedFileName(), QStringLiteral("Runde 3.sav"));
     QCOMPARE(m_list->selectedFile().native(), fs::path("Runde 3.sav").native());
 
@@ -102,12 +104,14 @@ void FileListTest::selectsAndKeepsAFileByItsName()
     QCOMPARE(m_list->currentIndex().row(), 2);
     QCOMPARE(m_list->selectedFile().native(), fs::path("Runde 3.sav").native());
     QCOMPARE(clicked.count(), 1);
+    QCOMPARE(selectedOrNot.count(), 1);
 
     fs::remove(m_folder->filePath("Runde 3.sav"));
     QVERIFY(!m_list->refreshKeepingSelection());
     QVERIFY(m_list->selectedFile().empty());
     QCOMPARE(m_list->selectedFileName(), QString());
     QCOMPARE(clicked.count(), 1);
+    QCOMPARE(selectedOrNot, (QList<QVariantList>{{true}, {false}}));
 }
 
 void FileListTest::anUnlistedNameSelectsNothing()

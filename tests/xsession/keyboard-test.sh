@@ -622,6 +622,35 @@ file-keys)
     key Escape
     expect_left
     ;;
+menu-keys)
+    write_save "Nordmark_Runde12.sav" "Nordmark"
+    start_program
+    key Down
+    # Both keys that open a context menu open File1's; an entry's letter then chooses it. The
+    # program takes the keys in turn, so the letter reaches the menu.
+    key shift+F10
+    key u
+    wait_for "the rename dialog from the menu" active_is "Umbenennen"
+    key Escape
+    expect_dialog_gone "Umbenennen"
+    [[ -f "$saves/Nordmark_Runde12.sav" ]] || fail "Escape in the rename dialog renamed the save"
+
+    key Menu
+    key l
+    wait_for "the question from the menu" active_is "Löschen"
+    key alt+n
+    wait_for "the main window to be active after Nein" main_active
+    [[ -f "$saves/Nordmark_Runde12.sav" ]] || fail "Nein removed the save"
+
+    # Escape closes the menu, not the program; a second menu over the first would take the next
+    # Escape too.
+    key Menu
+    key Escape
+    sleep 0.5
+    running || fail "Escape on the menu left the program"
+    key Escape
+    expect_left
+    ;;
 *)
     echo "unknown case: $case_name" >&2
     exit 2
