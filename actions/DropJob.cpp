@@ -2,6 +2,7 @@
 
 #include "ArchiverStart.h"
 #include "DropText.h"
+#include "FailureText.h"
 #include "FileUrl.h"
 #include "ForeignName.h"
 #include "NativePath.h"
@@ -60,10 +61,12 @@ DropJob::Copy copySave(const QString &name, const std::filesystem::path &source,
     const std::filesystem::path file = source.filename();
     if (const grevmir::NameProblem problem = nameProblemOf(file);
         problem != grevmir::NameProblem::None)
-        return {{}, DropText::nameRefusal(name, problem)};
+        return {{}, {grevmir::unpackErrorOf(problem), FailureText::nameRefusal(name, problem)}};
     const grevmir::NewFileCopy copy = grevmir::copyToNewFile(source, folder, grevmir::MaxSaveBytes);
     if (copy.readError || copy.writeError)
-        return {{}, DropText::copyFailure(name, copy, copy.writeError && isTaken(folder, file))};
+        return {{},
+                {copy.readError ? copy.readError : copy.writeError,
+                 FailureText::copyFailure(name, copy, copy.writeError && isTaken(folder, file))}};
     return {file, {}};
 }
 
@@ -84,6 +87,8 @@ DropJob::DropJob(const QList<QUrl> &urls, const std::filesystem::path &folder,
             ++m_copies;
     }
     m_total = m_copies;
+    m_outcome.folder = folder;
+    m_outcome.listed = true;
     m_stopTimer->setSingleShot(true);
     m_stopTimer->setInterval(StopMilliseconds);
     connect(m_stopTimer, &QTimer::timeout, this, [this] {
@@ -188,10 +193,10 @@ void DropJob::copyFrom(std::size_t first, std::size_t end)
 
 void DropJob::onCopied(const Copy &copy)
 {
-    if (copy.failure.isEmpty())
+    if (!copy.failure.error)
         m_outcome.files.push_back(copy.added);
     else
-        m_outcome.failures.append(copy.failure);
+        m_outcome.failures.push_back(copy.failure);
     ++m_copiesDone;
     ++m_done;
     report();
@@ -250,9 +255,10 @@ void DropJob::onUnpackerOutput()
         else if (save.error == grevmir::UnpackError::Cancelled)
             ++m_outcome.undone;
         else
-            m_outcome.failures.append(
-                DropText::entryFailure(archive.name, QString::fromStdString(save.entry), save.error,
-                                       isTaken(m_folder, grevmir::saveNameOf(save.entry))));
+            m_outcome.failures.push_back(
+                {save.error, FailureText::entryFailure(
+                                 archive.name, QString::fromStdString(save.entry), save.error,
+                                 isTaken(m_folder, grevmir::saveNameOf(save.entry)))});
     }
     if (!bytes.isEmpty())
         report();
@@ -273,14 +279,16 @@ void DropJob::onUnpackerEnded(bool started)
     if (whole) {
         const std::error_code error = m_reader.archiveError();
         if (error && error != grevmir::UnpackError::Cancelled)
-            m_outcome.failures.append(DropText::archiveFailure(archive.name, error));
+            m_outcome.failures.push_back({error, FailureText::archiveFailure(archive.name, error)});
         else if (!error && m_reader.total() == 0)
-            m_outcome.failures.append(DropText::noSaves(archive.name));
+            m_outcome.failures.push_back(
+                {FailureText::Error::NoSaves, FailureText::noSaves(archive.name)});
     } else if (m_outcome.cancelled) {
         m_outcome.undone += unreported;
     } else {
-        m_outcome.failures.append(
-            DropText::archiveFailure(archive.name, grevmir::UnpackError::UnpackerFailed));
+        m_outcome.failures.push_back(
+            {grevmir::UnpackError::UnpackerFailed,
+             FailureText::archiveFailure(archive.name, grevmir::UnpackError::UnpackerFailed)});
     }
     m_done += whole ? 0 : unreported;
     endProcess();
@@ -298,7 +306,9 @@ void DropJob::endProcess()
 
 void DropJob::report()
 {
-    Progress progress{m_done, m_total, {}};
+    Progress progress;
+    progress.done = m_done;
+    progress.total = m_total;
     if (m_process)
         progress.text = DropText::unpacking(
             m_items[m_next].name, static_cast<qsizetype>(m_reported),

@@ -1,8 +1,7 @@
 #include "RenameDialog.h"
 
-#include "FailureBox.h"
 #include "NativePath.h"
-#include "RenameSave.h"
+#include "RenameJob.h"
 
 namespace {
 
@@ -23,12 +22,7 @@ void RenameDialog::openFor(const QString &fileName, const std::filesystem::path 
     present(fileName, file, QStringLiteral(".sav"), 0);
 }
 
-QString RenameDialog::act()
+FileJob *RenameDialog::createJob()
 {
-    const std::filesystem::path in = nativePath(folder());
-    const std::filesystem::path newName = nativePath(lowerText());
-    if (const std::error_code error = grevmir::renameSave(in, upperFile(), newName))
-        return FailureBox::describe(error);
-    emit saveRenamed(in / upperFile(), in / newName);
-    return {};
+    return new RenameJob(nativePath(folder()), upperFile(), nativePath(lowerText()));
 }

@@ -1,4 +1,5 @@
 #include "ArchiveFiles.h"
+#include "FileRead.h"
 
 #include "LastError.h"
 
@@ -28,7 +29,7 @@ ArchiveFiles::OpenedFile ArchiveFiles::openForReading(const std::filesystem::pat
     } else if (S_ISDIR(status.st_mode)) {
         opened.error = std::make_error_code(std::errc::is_a_directory);
     } else if (!S_ISREG(status.st_mode)) {
-        opened.notRegular = true;
+        opened.error = grevmir::notRegularFileError();
     } else {
         const int flags = ::fcntl(fd, F_GETFL);
         if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0) {
