@@ -3,6 +3,7 @@
 #include "ArchiverStart.h"
 #include "DropText.h"
 #include "FailureText.h"
+#include "FileRead.h"
 #include "FileUrl.h"
 #include "ForeignName.h"
 #include "NativePath.h"
@@ -62,11 +63,11 @@ DropJob::Copy copySave(const QString &name, const std::filesystem::path &source,
     if (const grevmir::NameProblem problem = nameProblemOf(file);
         problem != grevmir::NameProblem::None)
         return {{}, {grevmir::unpackErrorOf(problem), FailureText::nameRefusal(name, problem)}};
-    const grevmir::NewFileCopy copy = grevmir::copyToNewFile(source, folder, grevmir::MaxSaveBytes);
-    if (copy.readError || copy.writeError)
-        return {{},
-                {copy.readError ? copy.readError : copy.writeError,
-                 FailureText::copyFailure(name, copy, copy.writeError && isTaken(folder, file))}};
+    std::string bytes;
+    if (const std::error_code error = grevmir::readWholeFile(source, grevmir::MaxSaveBytes, bytes))
+        return {{}, {error, FailureText::readFailure(name, error)}};
+    if (const std::error_code error = grevmir::writeNewFile(folder, file, bytes))
+        return {{}, {error, FailureText::writeFailure(name, error, isTaken(folder, file))}};
     return {file, {}};
 }
 

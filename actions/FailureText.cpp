@@ -68,17 +68,19 @@ QString FailureText::describe(const std::error_code &error)
     return QString::fromStdU32String(grevmir::systemErrorText(error));
 }
 
-QString FailureText::copyFailure(const QString &name, const grevmir::NewFileCopy &copy, bool taken)
+QString FailureText::readFailure(const QString &name, const std::error_code &error)
 {
-    if (copy.readError == std::errc::file_too_large)
+    if (error == std::errc::file_too_large)
         return QStringLiteral("Die Datei %1 ist größer als 64 MiB und wird nicht kopiert.")
             .arg(name);
-    if (copy.readError == grevmir::notRegularFileError())
+    if (error == grevmir::notRegularFileError())
         return QStringLiteral("%1 ist keine gewöhnliche Datei und wird nicht kopiert.").arg(name);
-    if (copy.readError)
-        return QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2")
-            .arg(name, describe(copy.readError));
-    return writeFailureText(name, copy.writeError, taken);
+    return QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2").arg(name, describe(error));
+}
+
+QString FailureText::writeFailure(const QString &name, const std::error_code &error, bool taken)
+{
+    return writeFailureText(name, error, taken);
 }
 
 QString FailureText::nameRefusal(const QString &name, grevmir::NameProblem problem)

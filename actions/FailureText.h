@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ForeignName.h"
-#include "NewFile.h"
 
 #include <QString>
 
@@ -28,8 +27,10 @@ public:
     // The system's own description of error.
     static QString describe(const std::error_code &error);
 
-    // A dropped save that was not copied. taken: its name is taken in the folder.
-    static QString copyFailure(const QString &name, const grevmir::NewFileCopy &copy, bool taken);
+    // A dropped save that was not read, so not copied.
+    static QString readFailure(const QString &name, const std::error_code &error);
+    // A dropped save that was read but not written. taken: its name is taken in the folder.
+    static QString writeFailure(const QString &name, const std::error_code &error, bool taken);
     // A dropped save whose own name Windows cannot hold.
     static QString nameRefusal(const QString &name, grevmir::NameProblem problem);
     // An archive that was not unpacked at all.
