@@ -1,10 +1,20 @@
 #include "DeleteAction.h"
 
+#include "DeleteJob.h"
 #include "FailureBox.h"
 #include "NativePath.h"
-#include "RemoveSave.h"
+#include "Trash.h"
 
 #include <QWidget>
+
+namespace {
+
+QString title()
+{
+    return QStringLiteral("Löschen");
+}
+
+} // namespace
 
 DeleteAction::DeleteAction(QWidget *parent) : QObject(parent), m_window(parent) {}
 
@@ -13,29 +23,34 @@ void DeleteAction::run(const QString &folder, const QString &name,
 {
     // Named before the question: the list may follow another folder while it is open.
     const std::filesystem::path path = nativePath(folder) / file;
-    const QString title = QStringLiteral("Löschen");
-    if (!FailureBox::ask(m_window, title,
+    if (!FailureBox::ask(m_window, title(),
                          QStringLiteral("Datei ") + name + QStringLiteral(" löschen?")))
         return;
-    std::error_code error;
-    switch (grevmir::trashSave(path, error)) {
-    case grevmir::TrashResult::Trashed:
-        break;
-    case grevmir::TrashResult::Failed:
-        emit failed(error);
+    auto *job = new DeleteJob(path, name, DeleteJob::Way::ToTrash, this);
+    connect(job, &FileJob::finished, this,
+            [this, job, path, name](const FileJob::Outcome &outcome) {
+                job->deleteLater();
+                onTrashed(path, name, outcome);
+            });
+    job->start();
+}
+
+void DeleteAction::onTrashed(const std::filesystem::path &path, const QString &name,
+                             const FileJob::Outcome &outcome)
+{
+    if (outcome.failures.empty() ||
+        outcome.failures.front().error != grevmir::TrashError::CannotTake) {
+        emit finished(outcome);
         return;
-    case grevmir::TrashResult::CannotTake:
-        // The first "Ja" was given for a delete that can be undone; this one cannot.
-        if (!FailureBox::ask(m_window, title,
-                             QStringLiteral("Die Datei ") + name +
-                                 QStringLiteral(" kann nicht in den Papierkorb verschoben "
-                                                "werden. Endgültig löschen?")))
-            return;
-        if (const std::error_code deleteError = grevmir::deleteSaveForGood(path)) {
-            emit failed(deleteError);
-            return;
-        }
-        break;
     }
-    emit saveRemoved(path);
+    // The first "Ja" was given for a delete that can be undone; this one cannot.
+    if (!FailureBox::ask(m_window, title(),
+                         outcome.failures.front().text + QStringLiteral(" Endgültig löschen?")))
+        return;
+    auto *job = new DeleteJob(path, name, DeleteJob::Way::ForGood, this);
+    connect(job, &FileJob::finished, this, [this, job](const FileJob::Outcome &forGood) {
+        job->deleteLater();
+        emit finished(forGood);
+    });
+    job->start();
 }

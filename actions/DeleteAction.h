@@ -1,15 +1,16 @@
 #pragma once
 
+#include "FileJob.h"
+
 #include <QObject>
 #include <QString>
 
 #include <filesystem>
-#include <system_error>
 
 class QWidget;
 
-// Deleting a save after the player confirms it: into the trash where it can take the save, for
-// good only after a second question.
+// Deleting a save after the player confirms it: a DeleteJob moves it into the trash where the
+// trash can take it, or removes it for good after a second question.
 class DeleteAction : public QObject
 {
     Q_OBJECT
@@ -22,11 +23,13 @@ public:
     void run(const QString &folder, const QString &name, const std::filesystem::path &file);
 
 signals:
-    // The save at path is gone from its folder.
-    void saveRemoved(const std::filesystem::path &path);
-    // The save at path could not be removed; it is still there.
-    void failed(const std::error_code &error);
+    // The delete has ended: the save removed, or why it is still there. Nothing follows where
+    // the player answered no.
+    void finished(const FileJob::Outcome &outcome);
 
 private:
+    void onTrashed(const std::filesystem::path &path, const QString &name,
+                   const FileJob::Outcome &outcome);
+
     QWidget *m_window = nullptr;
 };

@@ -2,6 +2,8 @@
 
 #include "ArchiverStart.h"
 #include "DropText.h"
+#include "FailureText.h"
+#include "FileRead.h"
 #include "FileUrl.h"
 #include "ForeignName.h"
 #include "NativePath.h"
@@ -57,10 +59,12 @@ DropJob::Copy copySave(const QString &name, const std::filesystem::path &source,
     const std::filesystem::path file = source.filename();
     if (const grevmir::NameProblem problem = nameProblemOf(file);
         problem != grevmir::NameProblem::None)
-        return {{}, DropText::nameRefusal(name, problem)};
-    const grevmir::NewFileCopy copy = grevmir::copyToNewFile(source, folder, grevmir::MaxSaveBytes);
-    if (copy.readError || copy.writeError)
-        return {{}, DropText::copyFailure(name, copy, copy.writeError && isTaken(folder, file))};
+        return {{}, {grevmir::unpackErrorOf(problem), FailureText::nameRefusal(name, problem)}};
+    std::string bytes;
+    if (const std::error_code error = grevmir::readWholeFile(source, grevmir::MaxSaveBytes, bytes))
+        return {{}, {error, FailureText::readFailure(name, error)}};
+    if (const std::error_code error = grevmir::writeNewFile(folder, file, bytes))
+        return {{}, {error, FailureText::writeFailure(name, error, isTaken(folder, file))}};
     return {file, {}};
 }
 
@@ -81,6 +85,8 @@ DropJob::DropJob(const QList<QUrl> &urls, const std::filesystem::path &folder,
             ++m_copies;
     }
     m_total = m_copies;
+    m_outcome.folder = folder;
+    m_outcome.listed = true;
     m_stopTimer->setSingleShot(true);
     m_stopTimer->setInterval(StopMilliseconds);
     connect(m_stopTimer, &QTimer::timeout, this, [this] {
@@ -185,10 +191,10 @@ void DropJob::copyFrom(std::size_t first, std::size_t end)
 
 void DropJob::onCopied(const Copy &copy)
 {
-    if (copy.failure.isEmpty())
+    if (!copy.failure.error)
         m_outcome.files.push_back(copy.added);
     else
-        m_outcome.failures.append(copy.failure);
+        m_outcome.failures.push_back(copy.failure);
     ++m_copiesDone;
     ++m_done;
     report();
@@ -247,9 +253,10 @@ void DropJob::onUnpackerOutput()
         else if (save.error == grevmir::UnpackError::Cancelled)
             ++m_outcome.undone;
         else
-            m_outcome.failures.append(
-                DropText::entryFailure(archive.name, QString::fromStdString(save.entry), save.error,
-                                       isTaken(m_folder, grevmir::saveNameOf(save.entry))));
+            m_outcome.failures.push_back(
+                {save.error, FailureText::entryFailure(
+                                 archive.name, QString::fromStdString(save.entry), save.error,
+                                 isTaken(m_folder, grevmir::saveNameOf(save.entry)))});
     }
     if (!bytes.isEmpty())
         report();
@@ -270,14 +277,16 @@ void DropJob::onUnpackerEnded(bool started)
     if (whole) {
         const std::error_code error = m_reader.archiveError();
         if (error && error != grevmir::UnpackError::Cancelled)
-            m_outcome.failures.append(DropText::archiveFailure(archive.name, error));
+            m_outcome.failures.push_back({error, FailureText::archiveFailure(archive.name, error)});
         else if (!error && m_reader.total() == 0)
-            m_outcome.failures.append(DropText::noSaves(archive.name));
+            m_outcome.failures.push_back(
+                {FailureText::Error::NoSaves, FailureText::noSaves(archive.name)});
     } else if (m_outcome.cancelled) {
         m_outcome.undone += unreported;
     } else {
-        m_outcome.failures.append(
-            DropText::archiveFailure(archive.name, grevmir::UnpackError::UnpackerFailed));
+        m_outcome.failures.push_back(
+            {grevmir::UnpackError::UnpackerFailed,
+             FailureText::archiveFailure(archive.name, grevmir::UnpackError::UnpackerFailed)});
     }
     m_done += whole ? 0 : unreported;
     endProcess();
@@ -295,7 +304,9 @@ void DropJob::endProcess()
 
 void DropJob::report()
 {
-    Progress progress{m_done, m_total, {}};
+    Progress progress;
+    progress.done = m_done;
+    progress.total = m_total;
     if (m_process)
         progress.text = DropText::unpacking(
             m_items[m_next].name, static_cast<qsizetype>(m_reported),

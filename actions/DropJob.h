@@ -53,7 +53,8 @@ public:
     struct Copy
     {
         std::filesystem::path added;
-        QString failure;
+        // Its error is empty when it was copied.
+        Failure failure;
     };
 
 private:

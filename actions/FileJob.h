@@ -5,6 +5,9 @@
 #include <QStringList>
 
 #include <filesystem>
+#include <optional>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 // A file action that runs in the background while the window stays usable: it is started, reports
@@ -22,29 +25,66 @@ public:
         qsizetype total = 0;
         // The German line that tells the player what the job does now.
         QString text;
+        // The archive that the job waits to write while another program writes into its
+        // folder; empty for every other progress.
+        QString waitingFor;
+    };
+
+    // A file that the job could not deal with: the error, and the German line that says so,
+    // made by FailureText.
+    struct Failure
+    {
+        std::error_code error;
+        QString text;
+    };
+
+    // An archive that the job wrote or set out to write.
+    struct Archive
+    {
+        QString path;
+        bool written = false;
+        // How many saves it holds by the archiver's own report; none where it gave none.
+        std::optional<qsizetype> saves;
     };
 
     struct Outcome
     {
-        // The files the job made or changed, by their names in its folder, in the order it did.
+        // The folder the job acted in.
+        std::filesystem::path folder;
+        // The files the job brought in, by their names in its folder, in the order it did.
         std::vector<std::filesystem::path> files;
-        // A German line for each file that failed.
-        QStringList failures;
+        // The saves it renamed, from their old paths to their new ones.
+        std::vector<std::pair<std::filesystem::path, std::filesystem::path>> renamed;
+        // The saves it removed from their folder.
+        std::vector<std::filesystem::path> removed;
+        std::optional<Archive> archive;
+        std::vector<Failure> failures;
+        // The failures are one for each of many files, shown together as a report.
+        bool listed = false;
         // The player cancelled the job before it was done.
         bool cancelled = false;
         // The files known to the job that the cancel left as they were.
         qsizetype undone = 0;
         // A German line that the window's notice shows afterwards; empty for none.
         QString note;
+
+        QStringList failureTexts() const
+        {
+            QStringList texts;
+            for (const Failure &failure : failures)
+                texts.append(failure.text);
+            return texts;
+        }
     };
 
     using QObject::QObject;
 
-    // Starts the work; finished follows once, also for a job that fails at once.
+    // Starts the work; finished follows once, also for a job that fails at once (then before
+    // start returns).
     virtual void start() = 0;
     // Asks the job to stop at the next point where it leaves no file half made; files already
-    // done stay. Nothing once finished.
-    virtual void cancel() = 0;
+    // done stay. Nothing once finished, nor for a job that cannot stop safely.
+    virtual void cancel() {}
     bool isRunning() const { return m_running; }
 
 signals:

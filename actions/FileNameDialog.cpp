@@ -127,9 +127,24 @@ void FileNameDialog::reject()
 
 void FileNameDialog::onOkClicked()
 {
-    const QString failure = act();
-    if (!failure.isEmpty()) {
-        FailureBox::show(this, failure);
+    FileJob *job = createJob();
+    job->setParent(this);
+    connect(job, &FileJob::progress, this, &FileNameDialog::jobProgress);
+    connect(job, &FileJob::finished, this, [this, job](const FileJob::Outcome &outcome) {
+        job->deleteLater();
+        if (job == m_starting && !outcome.failures.empty()) {
+            m_refusal = outcome.failures.front().text;
+            return;
+        }
+        emit jobFinished(outcome);
+    });
+    m_starting = job;
+    m_refusal.clear();
+    job->start();
+    m_starting = nullptr;
+    // Shown once the job has returned, not inside its signal.
+    if (!m_refusal.isEmpty()) {
+        FailureBox::show(this, m_refusal);
         return;
     }
     hide();

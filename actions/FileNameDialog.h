@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileJob.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -37,6 +39,12 @@ public:
     // Escape and the close box press cmdCancel.
     void reject() override;
 
+signals:
+    // What the job that OK started reports, unless it failed as it started: that failure was on
+    // what the player typed, and the dialog shows it and stays open with the input.
+    void jobProgress(const FileJob::Progress &progress);
+    void jobFinished(const FileJob::Outcome &outcome);
+
 protected:
     FileNameDialog(const Captions &captions, QWidget *parent);
 
@@ -50,9 +58,8 @@ protected:
     void present(const QString &upper, const std::filesystem::path &upperFile, const QString &lower,
                  int caret);
 
-    // What OK does with the fields; returns the failure text to show, empty when it succeeded.
-    // On a failure the dialog stays open with the user's input.
-    virtual QString act() = 0;
+    // The job that OK starts with the fields, not started yet.
+    virtual FileJob *createJob() = 0;
 
 private:
     void setUpWindow(const Captions &captions);
@@ -66,6 +73,9 @@ private:
 
     QString m_folder;
     std::filesystem::path m_upperFile;
+    // The job while OK starts it, and why it failed meanwhile.
+    FileJob *m_starting = nullptr;
+    QString m_refusal;
     QLabel *m_label1 = nullptr;
     QLabel *m_label2 = nullptr;
     QLineEdit *m_upperField = nullptr;

@@ -1,9 +1,8 @@
 #include "RenameDialog.h"
 
-#include "FailureBox.h"
 #include "NativePath.h"
 #include "QtSaveName.h"
-#include "RenameSave.h"
+#include "RenameJob.h"
 
 namespace {
 
@@ -24,12 +23,7 @@ void RenameDialog::openFor(const QString &fileName, const std::filesystem::path 
     present(fileName, file, saveExtension(), 0);
 }
 
-QString RenameDialog::act()
+FileJob *RenameDialog::createJob()
 {
-    const std::filesystem::path in = nativePath(folder());
-    const std::filesystem::path newName = nativePath(lowerText());
-    if (const std::error_code error = grevmir::renameSave(in, upperFile(), newName))
-        return FailureBox::describe(error);
-    emit saveRenamed(in / upperFile(), in / newName);
-    return {};
+    return new RenameJob(nativePath(folder()), upperFile(), nativePath(lowerText()));
 }

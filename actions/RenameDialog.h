@@ -14,10 +14,7 @@ public:
     // and shows the dialog in front.
     void openFor(const QString &fileName, const std::filesystem::path &file = {});
 
-signals:
-    // OK renamed the save at from, which is now at to.
-    void saveRenamed(const std::filesystem::path &from, const std::filesystem::path &to);
-
 protected:
-    QString act() override;
+    // A RenameJob to the name typed, in the folder shown at OK.
+    FileJob *createJob() override;
 };

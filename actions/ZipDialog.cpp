@@ -1,8 +1,9 @@
 #include "ZipDialog.h"
 
 #include "ArchiveName.h"
-#include "ArchiverLauncher.h"
 #include "NativePath.h"
+#include "ZipJob.h"
+
 #include <QDir>
 
 namespace {
@@ -18,11 +19,8 @@ FileNameDialog::Captions zipCaptions()
 } // namespace
 
 ZipDialog::ZipDialog(const QString &programFolder, QWidget *parent)
-    : FileNameDialog(zipCaptions(), parent), m_launcher(new ArchiverLauncher(programFolder, this))
+    : FileNameDialog(zipCaptions(), parent), m_programFolder(programFolder)
 {
-    connect(m_launcher, &ArchiverLauncher::archiverFailed, this, &ZipDialog::archiverFailed);
-    connect(m_launcher, &ArchiverLauncher::archiverWaiting, this, &ZipDialog::archiverWaiting);
-    connect(m_launcher, &ArchiverLauncher::archiveWritten, this, &ZipDialog::archiveWritten);
 }
 
 void ZipDialog::openFor(const QString &fileName, const QString &description,
@@ -33,9 +31,9 @@ void ZipDialog::openFor(const QString &fileName, const QString &description,
     present(fileName, file, archive, static_cast<int>(archive.size()) - ZipSuffixLength);
 }
 
-QString ZipDialog::act()
+FileJob *ZipDialog::createJob()
 {
     const std::filesystem::path savePath = nativePath(folder()) / upperFile();
     const QString archivePath = QDir(folder()).filePath(lowerText());
-    return m_launcher->start(archivePath, savePath);
+    return new ZipJob(m_programFolder, archivePath, savePath);
 }

@@ -2,10 +2,6 @@
 
 #include "FileNameDialog.h"
 
-#include <optional>
-
-class ArchiverLauncher;
-
 // frmZip: a non-modal tool window that packs the selected save with the archiver in the
 // program's folder.
 class ZipDialog : public FileNameDialog
@@ -21,18 +17,10 @@ public:
     void openFor(const QString &fileName, const QString &description,
                  const std::filesystem::path &file = {});
 
-signals:
-    // An archiver started by OK waits while another one writes into the folder of archivePath.
-    void archiverWaiting(const QString &archivePath);
-    // An archiver started by OK has written the archive at archivePath, which holds saves
-    // saves by the archiver's report; none where it reported none.
-    void archiveWritten(const QString &archivePath, std::optional<qsizetype> saves);
-    // An archiver started by OK failed later on; message says why.
-    void archiverFailed(const QString &message, const QString &archivePath);
-
 protected:
-    QString act() override;
+    // A ZipJob for the archive named in txtZip, in the folder shown at OK.
+    FileJob *createJob() override;
 
 private:
-    ArchiverLauncher *m_launcher = nullptr;
+    QString m_programFolder;
 };

@@ -1,6 +1,7 @@
 #include "ProgramStart.h"
 
 #include "FailureBox.h"
+#include "FailureText.h"
 #include "MainWindow.h"
 #include "ProgramVersion.h"
 
@@ -43,7 +44,7 @@ void ProgramStart::onLeaveRequested()
         return;
     const std::error_code error = m_memory.write(m_window->folderListFolder());
     if (error)
-        FailureBox::show(m_window.get(), error);
+        FailureBox::show(m_window.get(), FailureText::describe(error));
     endProgram();
 }
 

@@ -17,8 +17,9 @@ public:
     {
         std::FILE *file = nullptr; // at its start; the caller closes it or hands it to libzip
         std::time_t modified = 0;
-        std::error_code error;   // why it was not opened; "is a directory" for a folder
-        bool notRegular = false; // a pipe, device or socket, which is refused
+        // Why it was not opened: "is a directory" for a folder, notRegularFileError() for a
+        // pipe, device or socket, which is refused.
+        std::error_code error;
     };
 
     // Opens path for reading when it is a regular file, also behind a link. A pipe is refused

@@ -16,13 +16,9 @@ ArchiveFiles::OpenedFile ArchiveFiles::openForReading(const std::filesystem::pat
 {
     OpenedFile opened;
     grevmir::fileHandle::FileHandle handle = -1;
-    if (const std::error_code error = grevmir::fileHandle::openFile(path, handle)) {
-        if (error == grevmir::notRegularFileError())
-            opened.notRegular = true;
-        else
-            opened.error = error;
+    // A folder gives "is a directory", a pipe or device notRegularFileError().
+    if ((opened.error = grevmir::fileHandle::openFile(path, handle)))
         return opened;
-    }
     const int fd = static_cast<int>(handle);
     struct stat status
     {

@@ -1,4 +1,5 @@
 #include "ArchiveFiles.h"
+#include "FileRead.h"
 
 #include "LastError.h"
 #include "TemporaryFile.h"
@@ -40,7 +41,7 @@ ArchiveFiles::OpenedFile ArchiveFiles::openForReading(const std::filesystem::pat
     }
     BY_HANDLE_FILE_INFORMATION information{};
     if (GetFileType(handle) != FILE_TYPE_DISK) {
-        opened.notRegular = true;
+        opened.error = grevmir::notRegularFileError();
     } else if (!GetFileInformationByHandle(handle, &information)) {
         opened.error = lastError();
     } else if (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {

@@ -3,6 +3,7 @@
 #include "ArchiveFiles.h"
 #include "ArchiveLock.h"
 #include "EntryTime.h"
+#include "FileRead.h"
 #include "ForeignName.h"
 #include "RemoveSave.h"
 #include "SaveName.h"
@@ -164,7 +165,7 @@ ArchiveResult prepareNewArchive(const fs::path &archive, bool existing,
     std::unique_ptr<std::FILE, CloseFile> copy(newArchive.file);
     if (existing) {
         ArchiveFiles::OpenedFile old = ArchiveFiles::openForReading(archive);
-        if (old.notRegular)
+        if (old.error == grevmir::notRegularFileError())
             return failed(ArchiveFailure::ArchiveNotRegular);
         if (old.error)
             return failed(ArchiveFailure::ArchiveUnreadable, old.error);
@@ -235,7 +236,7 @@ ArchiveResult addToArchive(const fs::path &archive, const fs::path &save,
                            std::chrono::milliseconds turnLimit)
 {
     ArchiveFiles::OpenedFile opened = ArchiveFiles::openForReading(save);
-    if (opened.notRegular)
+    if (opened.error == grevmir::notRegularFileError())
         return failed(ArchiveFailure::SaveNotRegular);
     if (opened.error)
         return failed(ArchiveFailure::SaveUnreadable, opened.error);

@@ -1,6 +1,7 @@
 #include "UnpackSaves.h"
 
 #include "ArchiveFiles.h"
+#include "FileRead.h"
 #include "ForeignName.h"
 #include "NewFileBatch.h"
 #include "SaveName.h"
@@ -261,10 +262,12 @@ UnpackResult unpackSaves(const std::filesystem::path &archive, const std::filesy
 {
     // Opened as the archiver opens a save: a pipe in the archive's place is refused at once.
     ArchiveFiles::OpenedFile opened = ArchiveFiles::openForReading(archive);
-    if (opened.notRegular || opened.error) {
+    if (opened.error) {
         if (opened.file)
             std::fclose(opened.file);
-        return failed(opened.notRegular ? make_error_code(UnpackError::NotAnArchive) : opened.error,
+        return failed(opened.error == notRegularFileError()
+                          ? make_error_code(UnpackError::NotAnArchive)
+                          : opened.error,
                       progress);
     }
 

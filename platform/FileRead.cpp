@@ -68,4 +68,17 @@ std::error_code readFileUpTo(const std::filesystem::path &path, std::size_t limi
     return error;
 }
 
+std::error_code readWholeFile(const std::filesystem::path &path, std::size_t limit,
+                              std::string &out)
+{
+    // One byte beyond the limit tells a file that is too large.
+    if (const std::error_code error = readFileUpTo(path, limit + 1, out))
+        return error;
+    if (out.size() > limit) {
+        out.clear();
+        return std::make_error_code(std::errc::file_too_large);
+    }
+    return {};
+}
+
 } // namespace grevmir

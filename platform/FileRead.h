@@ -23,4 +23,9 @@ std::error_code readFileStart(const std::filesystem::path &path, char *buffer, s
 std::error_code readFileUpTo(const std::filesystem::path &path, std::size_t limit,
                              std::string &out);
 
+// Reads the whole file into out; one larger than limit bytes is refused with file_too_large, and
+// no more than one byte beyond limit is read of it.
+std::error_code readWholeFile(const std::filesystem::path &path, std::size_t limit,
+                              std::string &out);
+
 } // namespace grevmir

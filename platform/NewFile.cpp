@@ -1,6 +1,5 @@
 #include "NewFile.h"
 
-#include "FileRead.h"
 #include "NewFileBatch.h"
 
 #include <string>
@@ -17,22 +16,6 @@ std::error_code writeNewFile(const std::filesystem::path &folder, const std::fil
         return error;
     batch.finish(name);
     return batch.commit().front();
-}
-
-NewFileCopy copyToNewFile(const std::filesystem::path &source, const std::filesystem::path &folder,
-                          std::size_t limit)
-{
-    NewFileCopy copy;
-    std::string bytes;
-    // One byte beyond the limit tells a file that is too large.
-    if ((copy.readError = readFileUpTo(source, limit + 1, bytes)))
-        return copy;
-    if (bytes.size() > limit) {
-        copy.readError = std::make_error_code(std::errc::file_too_large);
-        return copy;
-    }
-    copy.writeError = writeNewFile(folder, source.filename(), bytes);
-    return copy;
 }
 
 } // namespace grevmir

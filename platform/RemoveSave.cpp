@@ -2,12 +2,11 @@
 
 namespace grevmir {
 
-TrashResult trashSave(const std::filesystem::path &path, std::error_code &error)
+std::error_code trashSave(const std::filesystem::path &path)
 {
-    error = fileRemoval::refusal(path);
-    if (error)
-        return TrashResult::Failed;
-    return moveToTrash(path, error);
+    if (const std::error_code refused = fileRemoval::refusal(path))
+        return refused;
+    return moveToTrash(path);
 }
 
 std::error_code deleteSaveForGood(const std::filesystem::path &path)

@@ -12,9 +12,9 @@ namespace grevmir {
 // platform, as Windows refuses to delete a read-only file; a folder is kept as well.
 
 // Moves the save at path into the desktop's trash, so that a mistaken delete can be undone.
-// CannotTake leaves the save where it is: the trash cannot take it, and only deleteSaveForGood
-// can remove it. Failed gives the error why the save cannot be removed at all.
-TrashResult trashSave(const std::filesystem::path &path, std::error_code &error);
+// TrashError::CannotTake leaves the save where it is: the trash cannot take it, and only
+// deleteSaveForGood can remove it. Any other error says why the save cannot be removed at all.
+std::error_code trashSave(const std::filesystem::path &path);
 
 // Deletes the save at path for good, without the trash.
 std::error_code deleteSaveForGood(const std::filesystem::path &path);

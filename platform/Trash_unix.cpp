@@ -225,18 +225,14 @@ std::error_code removalBlocked(const fs::path &file, const struct stat &fileInfo
 
 // The trash did not take the file: the trash is at fault, unless the file itself is gone or
 // could not be removed at all.
-TrashResult cannotTake(const fs::path &file, std::error_code &error)
+std::error_code cannotTake(const fs::path &file)
 {
     struct stat info;
-    if (::lstat(file.c_str(), &info) != 0) {
-        error = lastError();
-        return TrashResult::Failed;
-    }
-    if (const std::error_code blocked = removalBlocked(file, info)) {
-        error = blocked;
-        return TrashResult::Failed;
-    }
-    return TrashResult::CannotTake;
+    if (::lstat(file.c_str(), &info) != 0)
+        return lastError();
+    if (const std::error_code blocked = removalBlocked(file, info))
+        return blocked;
+    return TrashError::CannotTake;
 }
 
 // Path= of a .trashinfo file: the bytes, with all but the unreserved ones and "/" as %XX.
@@ -287,19 +283,19 @@ std::error_code writeAll(int fd, const std::string &text)
 
 } // namespace
 
-TrashResult moveToTrash(const fs::path &path, std::error_code &error)
+std::error_code moveToTrash(const fs::path &path)
 {
-    error.clear();
+    std::error_code error;
     std::error_code absoluteError;
     const fs::path file = fs::absolute(path, absoluteError).lexically_normal();
     struct stat info;
     if (absoluteError || ::lstat(file.c_str(), &info) != 0) {
         error = absoluteError ? absoluteError : lastError();
-        return TrashResult::Failed;
+        return error;
     }
     const fs::path trash = trashFor(file, info.st_dev, error);
     if (trash.empty())
-        return cannotTake(file, error);
+        return cannotTake(file);
 
     // The info file is made first and exclusively: it reserves the name in the trash.
     const TrashNames names(file.filename().native(), trash / "info");
@@ -315,15 +311,14 @@ TrashResult moveToTrash(const fs::path &path, std::error_code &error)
         if (fd < 0) {
             if (errno == EEXIST)
                 continue;
-            error = lastError();
-            return cannotTake(file, error);
+            return cannotTake(file);
         }
         error = writeAll(fd, content);
         if (::close(fd) != 0 && !error)
             error = lastError();
         if (error) {
             ::unlink(infoFile.c_str());
-            return cannotTake(file, error);
+            return cannotTake(file);
         }
         // A file left in the trash without its info file is not replaced either.
         const fs::path target = trash / "files" / trashed;
@@ -333,14 +328,12 @@ TrashResult moveToTrash(const fs::path &path, std::error_code &error)
             continue;
         }
         if (::rename(file.c_str(), target.c_str()) != 0) {
-            error = lastError();
             ::unlink(infoFile.c_str());
-            return cannotTake(file, error);
+            return cannotTake(file);
         }
-        return TrashResult::Trashed;
+        return {};
     }
-    error = std::make_error_code(std::errc::file_exists);
-    return cannotTake(file, error);
+    return cannotTake(file);
 }
 
 } // namespace grevmir

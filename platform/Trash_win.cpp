@@ -52,19 +52,19 @@ bool fileIsAtFault(int result)
 
 } // namespace
 
-TrashResult moveToTrash(const std::filesystem::path &path, std::error_code &error)
+std::error_code moveToTrash(const std::filesystem::path &path)
 {
-    error.clear();
+    std::error_code error;
     // The shell takes a list of paths, each ended by a NUL and the list by a second one.
     std::wstring from = std::filesystem::absolute(path, error).wstring();
     if (error)
-        return TrashResult::Failed;
+        return error;
     if (GetFileAttributesW(from.c_str()) == INVALID_FILE_ATTRIBUTES) {
         error = lastError();
-        return TrashResult::Failed;
+        return error;
     }
     if (!driveHasRecycleBin(from))
-        return TrashResult::CannotTake;
+        return TrashError::CannotTake;
     from.push_back(L'\0');
     SHFILEOPSTRUCTW operation{};
     operation.wFunc = FO_DELETE;
@@ -80,25 +80,25 @@ TrashResult moveToTrash(const std::filesystem::path &path, std::error_code &erro
         // trash, fails to remove it and reports success all the same.
         if (GetFileAttributesW(from.c_str()) == INVALID_FILE_ATTRIBUTES &&
             (GetLastError() == ERROR_FILE_NOT_FOUND || GetLastError() == ERROR_PATH_NOT_FOUND))
-            return TrashResult::Trashed;
+            return {};
         // The shell does not say why; what keeps a file in its place is in all likelihood its
         // folder's permissions, which the system words as access denied.
         removeWineTrashCopy(std::filesystem::path(from.c_str()), started,
                             std::chrono::system_clock::now());
         error = std::error_code(ERROR_ACCESS_DENIED, std::system_category());
-        return TrashResult::Failed;
+        return error;
     }
     if (result == 0) {
         error = std::error_code(ERROR_CANCELLED, std::system_category());
-        return TrashResult::Failed;
+        return error;
     }
     if (GetFileAttributesW(from.c_str()) == INVALID_FILE_ATTRIBUTES) {
         error = lastError();
-        return TrashResult::Failed;
+        return error;
     }
     error = std::error_code(result == AccessDeniedToSource ? ERROR_ACCESS_DENIED : result,
                             std::system_category());
-    return fileIsAtFault(result) ? TrashResult::Failed : TrashResult::CannotTake;
+    return fileIsAtFault(result) ? error : make_error_code(TrashError::CannotTake);
 }
 
 } // namespace grevmir

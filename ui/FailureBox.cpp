@@ -1,5 +1,4 @@
 #include "FailureBox.h"
-#include "SystemErrorText.h"
 
 #include "Text.h"
 
@@ -135,16 +134,6 @@ void FailureBox::showReport(QWidget *parent, const QStringList &lines)
         box.setDetailedText(lines.join(QLatin1Char('\n')));
     setPlainText(box, text.join(QLatin1Char('\n')));
     runOver(parent, box);
-}
-
-void FailureBox::show(QWidget *parent, const std::error_code &error)
-{
-    show(parent, describe(error));
-}
-
-QString FailureBox::describe(const std::error_code &error)
-{
-    return QString::fromStdU32String(grevmir::systemErrorText(error));
 }
 
 bool FailureBox::ask(QWidget *parent, const QString &title, const QString &text)

@@ -3,16 +3,15 @@
 #include <QString>
 #include <QStringList>
 
-#include <system_error>
-
 class QWidget;
 
 // The program's message boxes, in German whatever the locale, each wide enough for a window
-// manager to show its title whole. Their texts show as plain text, never as markup.
+// manager to show its title whole. They only show and ask: the actions and the window word their
+// texts (FailureText), which show as plain text, never as markup.
 class FailureBox
 {
 public:
-    // The failure box: the platform's text, one "OK" button, no icon, titled "Grevmir PBM Tool".
+    // The failure box: the text, one "OK" button, no icon, titled "Grevmir PBM Tool".
     static void show(QWidget *parent, const QString &text);
     // The failure box for a report of several lines, one for each file that failed: its first
     // lines, as many as the screen holds and at most ten, a long name in them cut in its middle,
@@ -20,10 +19,6 @@ public:
     static void showReport(QWidget *parent, const QStringList &lines);
     // "… und 1.000 weitere"
     static QString moreLinesText(qsizetype count);
-    // The failure box for a system error.
-    static void show(QWidget *parent, const std::error_code &error);
-    // The platform's own description of a system error, as the failure box shows it.
-    static QString describe(const std::error_code &error);
 
     // A question with "&Ja" and "&Nein", a question-mark icon, "&Nein" the default. True for Ja.
     static bool ask(QWidget *parent, const QString &title, const QString &text);

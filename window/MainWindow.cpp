@@ -8,6 +8,7 @@
 #include "DriveList.h"
 #include "DropJob.h"
 #include "FailureBox.h"
+#include "FailureText.h"
 #include "FileList.h"
 #include "FileListMenu.h"
 #include "FileUrl.h"
@@ -172,30 +173,57 @@ void MainWindow::bringInDropped(const QList<QUrl> &urls)
     if (m_dropJob)
         return;
     m_dropJob = new DropJob(urls, nativePath(m_file1->folder()), m_programFolder, this);
-    ArchiveNotice *line = notice();
-    connect(m_dropJob, &FileJob::progress, line,
-            [line](const FileJob::Progress &progress) { line->setProgress(progress.text); });
-    connect(m_dropJob, &FileJob::finished, this, &MainWindow::onDropFinished);
-    line->beginProgress();
+    connect(m_dropJob, &FileJob::progress, this, &MainWindow::onJobProgress);
+    // Its progress gives way first, then its outcome shows.
+    connect(m_dropJob, &FileJob::finished, this, &MainWindow::onDropEnded);
+    connect(m_dropJob, &FileJob::finished, this, &MainWindow::onJobFinished);
+    notice()->beginProgress();
     m_dropJob->start();
 }
 
-void MainWindow::onDropFinished(const FileJob::Outcome &outcome)
+void MainWindow::onDropEnded(const FileJob::Outcome &outcome)
 {
-    DropJob *job = std::exchange(m_dropJob, nullptr);
-    job->deleteLater();
+    std::exchange(m_dropJob, nullptr)->deleteLater();
     // The button that cancelled gives the keyboard back to the file list as it goes.
     const bool focusInNotice = m_notice->isAncestorOf(QApplication::focusWidget());
     m_notice->endProgress(outcome.note);
     if (focusInNotice)
         m_file1->setFocus();
+}
+
+void MainWindow::onJobProgress(const FileJob::Progress &progress)
+{
+    if (!progress.waitingFor.isEmpty())
+        notice()->announceWaiting(progress.waitingFor);
+    else
+        notice()->setProgress(progress.text);
+}
+
+void MainWindow::onJobFinished(const FileJob::Outcome &outcome)
+{
+    if (outcome.archive) {
+        if (outcome.archive->written)
+            notice()->announce(outcome.archive->path, outcome.archive->saves);
+        else
+            notice()->withdraw(outcome.archive->path);
+    }
     // The lists may have moved on meanwhile.
-    if (!outcome.files.empty() && nativePath(m_file1->folder()) == job->folder()) {
+    if (!outcome.files.empty() && nativePath(m_file1->folder()) == outcome.folder) {
         m_file1->refresh();
         m_file1->selectFile(outcome.files.back());
     }
-    if (!outcome.failures.isEmpty())
-        FailureBox::showReport(this, outcome.failures);
+    // The player renamed or removed the selected save: the list shows it, and nothing is
+    // selected.
+    if (!outcome.renamed.empty() || !outcome.removed.empty()) {
+        m_file1->refresh();
+        clearSummary();
+    }
+    if (outcome.failures.empty())
+        return;
+    if (outcome.listed)
+        FailureBox::showReport(this, outcome.failureTexts());
+    else
+        FailureBox::show(this, outcome.failures.front().text);
 }
 
 ArchiveNotice *MainWindow::notice()
@@ -348,7 +376,7 @@ void MainWindow::onDrive1Change()
     const QString target = atStart ? start : root;
     const std::error_code error = m_dir1->open(target);
     if (error) {
-        FailureBox::show(this, error);
+        FailureBox::show(this, FailureText::describe(error));
         m_drive1->showVolumeOf(m_dir1->folder());
     }
 }
@@ -361,7 +389,7 @@ void MainWindow::onDir1Change()
 
 void MainWindow::onDir1OpenFailed(const std::error_code &error)
 {
-    FailureBox::show(this, error);
+    FailureBox::show(this, FailureText::describe(error));
 }
 
 void MainWindow::watchShownFolder()
@@ -422,12 +450,8 @@ void MainWindow::onZipClick()
         return;
     if (!m_zipDialog) {
         m_zipDialog = new ZipDialog(m_programFolder, this);
-        connect(m_zipDialog, &ZipDialog::archiverFailed, this, &MainWindow::onArchiverFailed);
-        ArchiveNotice *line = notice();
-        connect(m_zipDialog, &ZipDialog::archiverWaiting, line, &ArchiveNotice::announceWaiting);
-        connect(m_zipDialog, &ZipDialog::archiveWritten, line, &ArchiveNotice::announce);
-        connect(m_zipDialog, &ZipDialog::archiverFailed, line,
-                [line](const QString &, const QString &archive) { line->withdraw(archive); });
+        connect(m_zipDialog, &FileNameDialog::jobProgress, this, &MainWindow::onJobProgress);
+        connect(m_zipDialog, &FileNameDialog::jobFinished, this, &MainWindow::onJobFinished);
         followFileListFolder(m_zipDialog);
     }
     m_zipDialog->openFor(name, m_summary->description(), m_file1->selectedFile());
@@ -440,8 +464,7 @@ void MainWindow::onDeleteClick()
         return;
     if (!m_deleteAction) {
         m_deleteAction = new DeleteAction(this);
-        connect(m_deleteAction, &DeleteAction::saveRemoved, this, &MainWindow::onSaveGone);
-        connect(m_deleteAction, &DeleteAction::failed, this, &MainWindow::onDeleteFailed);
+        connect(m_deleteAction, &DeleteAction::finished, this, &MainWindow::onJobFinished);
     }
     m_deleteAction->run(m_file1->folder(), name, m_file1->selectedFile());
 }
@@ -453,7 +476,7 @@ void MainWindow::onRenameClick()
         return;
     if (!m_renameDialog) {
         m_renameDialog = new RenameDialog(this);
-        connect(m_renameDialog, &RenameDialog::saveRenamed, this, &MainWindow::onSaveGone);
+        connect(m_renameDialog, &FileNameDialog::jobFinished, this, &MainWindow::onJobFinished);
         followFileListFolder(m_renameDialog);
     }
     m_renameDialog->openFor(name, m_file1->selectedFile());
@@ -482,22 +505,6 @@ void MainWindow::followFileListFolder(FileNameDialog *dialog)
 {
     dialog->setFolder(m_file1->folder());
     connect(m_file1, &FileList::folderShown, dialog, &FileNameDialog::setFolder);
-}
-
-void MainWindow::onArchiverFailed(const QString &message)
-{
-    FailureBox::show(this, message);
-}
-
-void MainWindow::onDeleteFailed(const std::error_code &error)
-{
-    FailureBox::show(this, error);
-}
-
-void MainWindow::onSaveGone()
-{
-    m_file1->refresh();
-    clearSummary();
 }
 
 void MainWindow::onEndeClick()

@@ -80,20 +80,18 @@ private:
     void onZipClick();
     void onDeleteClick();
     void onRenameClick();
-    void onArchiverFailed(const QString &message);
-    void onDeleteFailed(const std::error_code &error);
     // The dialog acts in the folder File1 shows when OK is pressed.
     void followFileListFolder(FileNameDialog *dialog);
-    // The selected save renamed or removed by the player: the list shows it, and nothing is
-    // selected.
-    void onSaveGone();
     void clearSummary();
     void onFolderChanged();
     void watchShownFolder();
     void onEndeClick();
     // Saves and archives dropped from a mail program or a file manager come into the open folder.
     void bringInDropped(const QList<QUrl> &urls);
-    void onDropFinished(const FileJob::Outcome &outcome);
+    void onDropEnded(const FileJob::Outcome &outcome);
+    // What every job reports: the notice, the lists and the failures follow it.
+    void onJobProgress(const FileJob::Progress &progress);
+    void onJobFinished(const FileJob::Outcome &outcome);
     // The line at the window's foot, made at its first use.
     ArchiveNotice *notice();
 

@@ -2,7 +2,6 @@
 // says it now holds, without a box, a click or the focus, and goes by itself; while the archiver
 // waits for another one at the folder, the notice says so.
 #include "ArchiveNotice.h"
-#include "ArchiverLauncher.h"
 #include "BoxAnswer.h"
 #include "QtPath.h"
 #include "SaveBuilder.h"
@@ -11,6 +10,7 @@
 #include "ToolTipProbe.h"
 #include "WindowHarness.h"
 #include "ZipDialog.h"
+#include "ZipJob.h"
 
 #include <QApplication>
 #include <QDir>
@@ -215,7 +215,7 @@ void ArchiveNoticeTest::wording()
 
 void ArchiveNoticeTest::writeScriptArchiver(const QByteArray &body)
 {
-    const QString path = ArchiverLauncher::archiverPath(m_harness->programFolder());
+    const QString path = ZipJob::archiverPath(m_harness->programFolder());
     QFile::remove(path);
     QFile script(path);
     QVERIFY(script.open(QIODevice::WriteOnly));
@@ -297,7 +297,7 @@ void ArchiveNoticeTest::countsTheSavesBehindAFalseEndRecord()
     QFETCH(QByteArray, comment);
     QVERIFY(m_harness->writeSave(QStringLiteral("Alt.sav"), saveOf("ABC_Alt")));
     const QString archive = m_harness->savePath(QStringLiteral("Partie.zip"));
-    const QString archiver = ArchiverLauncher::archiverPath(m_harness->programFolder());
+    const QString archiver = ZipJob::archiverPath(m_harness->programFolder());
     for (const char *save : {"Alt.sav", "Runde 2.sav", "Runde 3.sav"}) {
         QProcess zip;
         zip.start(archiver,

@@ -1,7 +1,6 @@
 // The program watches the archiver it started without waiting for it: a failure shows in the
 // failure box, a success shows nothing, and an archiver still at work when the program ends
 // finishes anyway.
-#include "ArchiverLauncher.h"
 #include "BoxAnswer.h"
 #include "QtPath.h"
 #include "SaveBuilder.h"
@@ -9,6 +8,7 @@
 #include "TestArchiver.h"
 #include "WindowHarness.h"
 #include "ZipDialog.h"
+#include "ZipJob.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -66,7 +66,7 @@ void ArchiverWatchTest::cleanup()
 
 void ArchiverWatchTest::writeArchiver(const QByteArray &body)
 {
-    const QString path = ArchiverLauncher::archiverPath(m_harness->programFolder());
+    const QString path = ZipJob::archiverPath(m_harness->programFolder());
     QFile script(path);
     QVERIFY(script.open(QIODevice::WriteOnly));
     script.write("#!/bin/sh\n" + body + "\n");
@@ -108,11 +108,10 @@ void ArchiverWatchTest::outcomeIsReported()
 
     BoxAnswer answer;
     zipSelectedSave();
-    auto *launcher = m_harness->window().findChild<ArchiverLauncher *>();
-    QVERIFY(launcher);
-    // The launcher lets go of each archiver it watches once it has ended and been reported.
-    QTRY_COMPARE_WITH_TIMEOUT(launcher->findChildren<QProcess *>().size(), 0,
+    // Each job, and the archiver it watches, goes once the archiver has ended and been reported.
+    QTRY_COMPARE_WITH_TIMEOUT(m_harness->window().findChildren<ZipJob *>().size(), 0,
                               TestArchiver::Timeout);
+    QCOMPARE(m_harness->window().findChildren<QProcess *>().size(), 0);
     QCOMPARE(answer.texts(), boxTexts);
 }
 

@@ -1,6 +1,6 @@
 #include "DeleteAction.h"
 #include "BoxAnswer.h"
-#include "FailureBox.h"
+#include "FailureText.h"
 #include "FreedesktopTrash.h"
 #include "PermissionsHold.h"
 #include "QtPath.h"
@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class DeleteActionTest : public QObject
 {
@@ -80,17 +81,23 @@ void DeleteActionTest::init()
 void DeleteActionTest::runDelete()
 {
     DeleteAction action(m_parent);
-    QSignalSpy removed(&action, &DeleteAction::saveRemoved);
-    QSignalSpy failed(&action, &DeleteAction::failed);
+    std::vector<FileJob::Outcome> outcomes;
+    connect(&action, &DeleteAction::finished, this,
+            [&outcomes](const FileJob::Outcome &outcome) { outcomes.push_back(outcome); });
     action.run(m_listFolder, m_selected, QtPath::toStd(m_selected));
-    m_removed = static_cast<int>(removed.size());
-    if (m_removed == 1) {
-        const auto path = removed.first().first().value<std::filesystem::path>();
-        QCOMPARE(path, QtPath::toStd(m_listFolder) / QtPath::toStd(m_selected));
-    }
+    QVERIFY(outcomes.size() <= 1);
+    m_removed = 0;
     m_failures.clear();
-    for (const QList<QVariant> &failure : failed)
-        m_failures.append(failure.first().value<std::error_code>());
+    for (const FileJob::Outcome &outcome : outcomes) {
+        m_removed += static_cast<int>(outcome.removed.size());
+        for (const std::filesystem::path &path : outcome.removed)
+            QCOMPARE(path, QtPath::toStd(m_listFolder) / QtPath::toStd(m_selected));
+        for (const FileJob::Failure &failure : outcome.failures) {
+            m_failures.append(failure.error);
+            // The text is the system's own for the error.
+            QCOMPARE(failure.text, FailureText::describe(failure.error));
+        }
+    }
 }
 
 void DeleteActionTest::cleanup()
@@ -205,7 +212,7 @@ void DeleteActionTest::failureIsReportedAndTheSaveKept()
     // The failure goes to the window, which shows it; the action shows only its question.
     QCOMPARE(answer.texts(), QStringList(QStringLiteral("Datei Runde 1.sav löschen?")));
     QCOMPARE(m_failures.size(), 1);
-    QCOMPARE(FailureBox::describe(m_failures.first()), expected);
+    QCOMPARE(FailureText::describe(m_failures.first()), expected);
     if (failure.startsWith(QLatin1String("protected"))) {
         QCOMPARE(m_folder->read("Runde 1.sav"), SaveBuilder::noise('a'));
     }

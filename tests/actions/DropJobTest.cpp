@@ -3,8 +3,8 @@
 // end; a cancel leaves whole saves only, and no temporary file.
 
 #include "DropJob.h"
-#include "DropText.h"
 #include "FailureBox.h"
+#include "FailureText.h"
 #include "QtPath.h"
 #include "SaveBuilder.h"
 #include "SystemText.h"
@@ -29,7 +29,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const QString UnpackerPath = QFileInfo(QString::fromUtf8(GREVMIR_UNPACKER_PATH)).absoluteFilePath();
-
 
 std::string saveCalled(const std::string &description)
 {
@@ -158,7 +157,7 @@ void DropJobTest::savesAndArchivesComeInTheirOrderWithProgress()
 
     const FileJob::Outcome &outcome = run.outcome();
     QCOMPARE(namesOf(outcome.files), (QStringList{"Eins.sav", "Zwei.sav", "Drei.sav", "Vier.sav"}));
-    QCOMPARE(outcome.failures, QStringList());
+    QCOMPARE(outcome.failureTexts(), QStringList());
     QVERIFY(!outcome.cancelled);
     QCOMPARE(outcome.note, QString());
     QCOMPARE(everyName(folders.saves),
@@ -242,7 +241,7 @@ void DropJobTest::failuresAreReportedAndTheOthersCome()
     run.job->start();
     QVERIFY(run.waitForEnd());
 
-    QCOMPARE(run.outcome().failures, failures);
+    QCOMPARE(run.outcome().failureTexts(), failures);
     QCOMPARE(namesOf(run.outcome().files), brought);
     QCOMPARE(folders.saves.read("Schon.sav"), "alt");
     QCOMPARE(folders.saves.read("Gut.sav"), good);
@@ -288,7 +287,7 @@ void DropJobTest::droppedSaveWithANameWindowsCannotHoldIsRefused()
     run.job->start();
     QVERIFY(run.waitForEnd());
 
-    QCOMPARE(run.outcome().failures, QStringList{failure});
+    QCOMPARE(run.outcome().failureTexts(), QStringList{failure});
     QCOMPARE(everyName(folders.saves), QStringList{"Gut.sav"});
 }
 
@@ -321,15 +320,15 @@ void DropJobTest::refusalsOfTheUnpackingSayWhy_data()
     QTest::newRow("exists, but not in the folder")
         << std::make_error_code(std::errc::file_exists)
         << QStringLiteral("Die Datei Runde.sav kann nicht in diesen Ordner geschrieben werden: %1")
-               .arg(FailureBox::describe(std::make_error_code(std::errc::file_exists)));
+               .arg(FailureText::describe(std::make_error_code(std::errc::file_exists)));
 }
 
 void DropJobTest::refusalsOfTheUnpackingSayWhy()
 {
     QFETCH(std::error_code, error);
     QFETCH(QString, text);
-    QCOMPARE(DropText::entryFailure(QStringLiteral("Post.zip"), QStringLiteral("Runde.sav"), error,
-                                    false),
+    QCOMPARE(FailureText::entryFailure(QStringLiteral("Post.zip"), QStringLiteral("Runde.sav"),
+                                       error, false),
              text);
 }
 
@@ -383,7 +382,7 @@ void DropJobTest::cancelBetweenCopiesLeavesWholeSavesOnly()
 
     const FileJob::Outcome &outcome = run.outcome();
     QVERIFY(outcome.cancelled);
-    QCOMPARE(outcome.failures, QStringList());
+    QCOMPARE(outcome.failureTexts(), QStringList());
     const qsizetype brought = static_cast<qsizetype>(outcome.files.size());
     QVERIFY(brought >= 1);
     QVERIFY2(brought < Count, "The cancel came after the last save.");
@@ -415,7 +414,7 @@ void DropJobTest::cancelDuringUnpackingLeavesWholeSavesOnly()
 
     const FileJob::Outcome &outcome = run.outcome();
     QVERIFY(outcome.cancelled);
-    QCOMPARE(outcome.failures, QStringList());
+    QCOMPARE(outcome.failureTexts(), QStringList());
     const qsizetype brought = static_cast<qsizetype>(outcome.files.size());
     QVERIFY(brought >= 1);
     QVERIFY2(brought < 1000, "The cancel came after the last save.");

@@ -68,7 +68,7 @@ void RenameDialogTest::init()
     m_mainWindow = std::make_unique<QWidget>();
     m_mainWindow->show();
     m_dialog = new RenameDialog(m_mainWindow.get());
-    m_renamed = std::make_unique<QSignalSpy>(m_dialog, &RenameDialog::saveRenamed);
+    m_renamed = std::make_unique<QSignalSpy>(m_dialog, &FileNameDialog::jobFinished);
     m_dialog->setFolder(QtPath::fromStd(m_folder->path()));
     m_dialog->openFor(OldName);
     QVERIFY(QTest::qWaitForWindowActive(m_dialog));
@@ -85,9 +85,10 @@ void RenameDialogTest::cleanup()
 QList<std::pair<std::filesystem::path, std::filesystem::path>> RenameDialogTest::renamed() const
 {
     QList<std::pair<std::filesystem::path, std::filesystem::path>> renames;
-    for (const QList<QVariant> &arguments : *m_renamed)
-        renames.append({arguments.at(0).value<std::filesystem::path>(),
-                        arguments.at(1).value<std::filesystem::path>()});
+    for (const QList<QVariant> &arguments : *m_renamed) {
+        for (const auto &rename : arguments.at(0).value<FileJob::Outcome>().renamed)
+            renames.append(rename);
+    }
     return renames;
 }
 

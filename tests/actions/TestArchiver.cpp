@@ -1,6 +1,6 @@
 #include "TestArchiver.h"
 
-#include "ArchiverLauncher.h"
+#include "ZipJob.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -18,7 +18,7 @@ const QString ArchiverPath = QFileInfo(QString::fromUtf8(GREVMIR_ARCHIVER_PATH))
 bool archiverIsScriptable(const QString &programFolder)
 {
     // A program folder's archiver with an .exe name must be a real program.
-    return !ArchiverLauncher::archiverPath(programFolder).endsWith(QLatin1String(".exe"));
+    return !ZipJob::archiverPath(programFolder).endsWith(QLatin1String(".exe"));
 }
 
 } // namespace
@@ -34,17 +34,17 @@ QString TestArchiver::scriptUnavailable()
 
 bool TestArchiver::writeStandIn(const QString &programFolder)
 {
-    return QFile::copy(StandInPath, ArchiverLauncher::archiverPath(programFolder));
+    return QFile::copy(StandInPath, ZipJob::archiverPath(programFolder));
 }
 
 QString TestArchiver::recordPath(const QString &programFolder)
 {
-    return ArchiverLauncher::archiverPath(programFolder) + QStringLiteral(".args");
+    return ZipJob::archiverPath(programFolder) + QStringLiteral(".args");
 }
 
 bool TestArchiver::placeRealArchiver(const QString &programFolder)
 {
-    return QFile::copy(ArchiverPath, ArchiverLauncher::archiverPath(programFolder));
+    return QFile::copy(ArchiverPath, ZipJob::archiverPath(programFolder));
 }
 
 QStringList TestArchiver::recordedLines(const QString &programFolder)

@@ -1,11 +1,11 @@
 #include "ZipDialog.h"
-#include "ArchiverLauncher.h"
 #include "BoxAnswer.h"
 #include "QtPath.h"
 #include "SaveBuilder.h"
 #include "SystemText.h"
 #include "TempFolder.h"
 #include "TestArchiver.h"
+#include "ZipJob.h"
 
 #include <QApplication>
 #include <QDir>
@@ -151,7 +151,7 @@ void ZipDialogTest::withoutArchiverStaysOpen()
 void ZipDialogTest::archiverThatCannotRunStaysOpen()
 {
     // There, but not a program: a folder by the archiver's name.
-    QVERIFY(QDir().mkpath(ArchiverLauncher::archiverPath(programFolder())));
+    QVERIFY(QDir().mkpath(ZipJob::archiverPath(programFolder())));
     m_dialog->openFor(SaveName, m_description);
     BoxAnswer answer({Qt::Key_Return});
     QTest::keyClick(field("txtZip"), Qt::Key_Return);

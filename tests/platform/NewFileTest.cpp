@@ -89,6 +89,26 @@ TEST(NewFileTest, FailsInAMissingFolder)
     EXPECT_FALSE(folder.exists("fehlt"));
 }
 
+namespace {
+
+// A dropped save is copied in two steps, read whole up to a limit, then written as a new file.
+struct Copy
+{
+    std::error_code readError;
+    std::error_code writeError;
+};
+
+Copy copyToNewFile(const fs::path &source, const fs::path &folder, std::size_t limit)
+{
+    Copy copy;
+    std::string bytes;
+    if (!(copy.readError = grevmir::readWholeFile(source, limit, bytes)))
+        copy.writeError = grevmir::writeNewFile(folder, source.filename(), bytes);
+    return copy;
+}
+
+} // namespace
+
 TEST(NewFileTest, CopiesAFileUnderItsOwnNameAndLeavesTheSource)
 {
     TempFolder from;
@@ -96,8 +116,7 @@ TEST(NewFileTest, CopiesAFileUnderItsOwnNameAndLeavesTheSource)
     const std::string bytes = SaveBuilder::noise(2, 3000);
     ASSERT_TRUE(from.write("Runde 7.SAV", bytes));
 
-    const grevmir::NewFileCopy copy =
-        grevmir::copyToNewFile(from.filePath("Runde 7.SAV"), to.path(), 3000);
+    const Copy copy = copyToNewFile(from.filePath("Runde 7.SAV"), to.path(), 3000);
 
     EXPECT_FALSE(copy.readError);
     EXPECT_FALSE(copy.writeError);
@@ -112,8 +131,7 @@ TEST(NewFileTest, RefusesToCopyOverATakenName)
     ASSERT_TRUE(from.write("Runde 7.sav", "neu"));
     ASSERT_TRUE(to.write("Runde 7.sav", "alt"));
 
-    const grevmir::NewFileCopy copy =
-        grevmir::copyToNewFile(from.filePath("Runde 7.sav"), to.path(), 100);
+    const Copy copy = copyToNewFile(from.filePath("Runde 7.sav"), to.path(), 100);
 
     EXPECT_FALSE(copy.readError);
     EXPECT_EQ(copy.writeError, std::errc::file_exists);
@@ -128,11 +146,11 @@ TEST(NewFileTest, RefusesASourceOverTheLimitOrThatCannotBeRead)
     ASSERT_TRUE(from.write("gross.sav", std::string(101, 'x')));
     ASSERT_TRUE(from.write("Ordner.sav/drin.sav", ""));
 
-    EXPECT_EQ(grevmir::copyToNewFile(from.filePath("gross.sav"), to.path(), 100).readError,
+    EXPECT_EQ(copyToNewFile(from.filePath("gross.sav"), to.path(), 100).readError,
               std::errc::file_too_large);
-    EXPECT_TRUE(grevmir::copyToNewFile(from.filePath("fehlt.sav"), to.path(), 100).readError);
-    EXPECT_TRUE(grevmir::copyToNewFile(from.filePath("Ordner.sav"), to.path(), 100).readError);
-    EXPECT_EQ(grevmir::copyToNewFile(PlatformTestSystem::nullDevice(), to.path(), 100).readError,
+    EXPECT_TRUE(copyToNewFile(from.filePath("fehlt.sav"), to.path(), 100).readError);
+    EXPECT_TRUE(copyToNewFile(from.filePath("Ordner.sav"), to.path(), 100).readError);
+    EXPECT_EQ(copyToNewFile(PlatformTestSystem::nullDevice(), to.path(), 100).readError,
               grevmir::notRegularFileError());
     EXPECT_TRUE(namesIn(to.path()).empty());
 }

@@ -147,9 +147,8 @@ TEST_P(RefusedRemovalTest, RefusalSaysWhy)
 
 TEST_P(RefusedRemovalTest, TrashingTouchesNothing)
 {
-    std::error_code error;
-    EXPECT_EQ(grevmir::trashSave(m_folder.filePath(GetParam().path), error),
-              grevmir::TrashResult::Failed);
+    const std::error_code error = grevmir::trashSave(m_folder.filePath(GetParam().path));
+    EXPECT_NE(error, grevmir::TrashError::CannotTake);
     EXPECT_EQ(error, GetParam().expected);
     expectKept();
 }
@@ -220,8 +219,8 @@ TEST_P(UnwritableFolderTrashTest, SaveStaysAndTheTrashSaysSo)
     UnwritableFolder unwritable(folder.path());
     if (!unwritable.unavailable().empty())
         GTEST_SKIP() << unwritable.unavailable();
-    std::error_code error;
-    EXPECT_EQ(grevmir::trashSave(save, error), grevmir::TrashResult::Failed);
+    const std::error_code error = grevmir::trashSave(save);
+    EXPECT_NE(error, grevmir::TrashError::CannotTake);
     EXPECT_EQ(error, std::errc::permission_denied) << error.message();
     unwritable.restore();
     std::ifstream in(save, std::ios::binary);

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "ForeignName.h"
+
+#include <QString>
+
+#include <system_error>
+#include <type_traits>
+
+// The German line for every failure that an action reports, made here alone; the window and the
+// dialogs only show them. Names show as they are. Where the system has a text for an error, the
+// line gives the system's own.
+class FailureText
+{
+public:
+    // Failures of an action's own that the system has no error for.
+    enum class Error {
+        // The archiver ended with a status other than 0; what it wrote on its error output, or
+        // its status, says why.
+        ArchiverFailed = 1,
+        ArchiverCrashed,
+        // An archive held no save.
+        NoSaves,
+    };
+    static const std::error_category &category();
+
+    // The system's own description of error.
+    static QString describe(const std::error_code &error);
+
+    // A dropped save that was not read, so not copied.
+    static QString readFailure(const QString &name, const std::error_code &error);
+    // A dropped save that was read but not written. taken: its name is taken in the folder.
+    static QString writeFailure(const QString &name, const std::error_code &error, bool taken);
+    // A dropped save whose own name Windows cannot hold.
+    static QString nameRefusal(const QString &name, grevmir::NameProblem problem);
+    // An archive that was not unpacked at all.
+    static QString archiveFailure(const QString &archive, const std::error_code &error);
+    // An entry of archive that was not unpacked. taken: its name is taken in the folder.
+    static QString entryFailure(const QString &archive, const QString &entry,
+                                const std::error_code &error, bool taken);
+    static QString noSaves(const QString &archive);
+
+    // A save that the trash cannot take.
+    static QString trashCannotTake(const QString &name);
+
+    // An archiver that failed without a word on its error output.
+    static QString archiverEnded(int status);
+    static QString archiverCrashed();
+};
+
+std::error_code make_error_code(FailureText::Error error);
+
+template <> struct std::is_error_code_enum<FailureText::Error> : std::true_type
+{
+};
