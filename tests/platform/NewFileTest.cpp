@@ -8,6 +8,7 @@
 
 #include "PlatformTestSystem.h"
 #include "SaveBuilder.h"
+#include "SpecialFile.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -132,7 +133,7 @@ TEST(NewFileTest, RefusesASourceOverTheLimitOrThatCannotBeRead)
               std::errc::file_too_large);
     EXPECT_TRUE(grevmir::copyToNewFile(from.filePath("fehlt.sav"), to.path(), 100).readError);
     EXPECT_TRUE(grevmir::copyToNewFile(from.filePath("Ordner.sav"), to.path(), 100).readError);
-    EXPECT_EQ(grevmir::copyToNewFile(PlatformTestSystem::nullDevice(), to.path(), 100).readError,
+    EXPECT_EQ(grevmir::copyToNewFile(SpecialFile::nullDevice(), to.path(), 100).readError,
               grevmir::notRegularFileError());
     EXPECT_TRUE(namesIn(to.path()).empty());
 }
