@@ -399,6 +399,45 @@ TEST_F(ArchiverTest, StoresTheSaveUnderItsFileNameAlone)
     EXPECT_EQ(contentsOf(m_files.folder()).size(), 2u);
 }
 
+// The tests' archives stand for other archivers' only as far as independent readers read them so:
+// stored and deflated data, names flagged UTF-8 or in the DOS code page, times, comments.
+TEST_F(ArchiverTest, TheTestsOwnArchivesReadAsOtherReadersReadThem)
+{
+    requireUnzip();
+    requirePython();
+    TestZip zip;
+    TestZip::Stored stored("Gespeichert.sav", "wie es ist", false);
+    stored.time = {2023, 7, 15, 13, 45, 30};
+    stored.comment = "Kommentar";
+    zip.add(stored);
+    zip.add({"Gepackt.sav", std::string(1000, 'g')});
+    zip.add({utf8(u8"Müller.sav"), "Inhalt"});
+    zip.setComment("Gr\xC3\xBC\xC3\x9Fe");
+    const fs::path archive = m_files.write("Fremd.zip", zip.bytes());
+    TestZip dos;
+    dos.add({"M\x81ller.txt", "Notiz", true, false});
+    const fs::path dosArchive = m_files.write("Dos.zip", dos.bytes());
+
+    // unzip names the files in the locale's characters, which the tests do not set.
+    const std::map<std::string, std::string> expected = {{"Gespeichert.sav", "wie es ist"},
+                                                         {"Gepackt.sav", std::string(1000, 'g')}};
+    std::map<std::string, std::string> unpacked = contentsOf(m_files.unpack(archive));
+    EXPECT_EQ(unpacked.size(), 3u);
+    std::erase_if(unpacked, [](const auto &file) { return file.first.front() == 'M'; });
+    EXPECT_EQ(unpacked, expected);
+    const auto entries = m_files.pythonEntries(archive);
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0], (std::vector<std::string>{"Gespeichert.sav", "utf8",
+                                                    "2023-07-15 13:45:30", "-", "-"}));
+    EXPECT_EQ(entries[1],
+              (std::vector<std::string>{"Gepackt.sav", "utf8", "2024-01-01 00:00:00", "-", "-"}));
+    EXPECT_EQ(entries[2][0], utf8(u8"Müller.sav"));
+    const auto dosEntries = m_files.pythonEntries(dosArchive);
+    ASSERT_EQ(dosEntries.size(), 1u);
+    EXPECT_EQ(dosEntries[0][0], utf8(u8"Müller.txt"));
+    EXPECT_EQ(dosEntries[0][1], "raw");
+}
+
 TEST_F(ArchiverTest, StoresANameThatIsNotUtf8AsTheProgramShowsIt)
 {
     requireUnzip();
