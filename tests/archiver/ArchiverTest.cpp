@@ -412,7 +412,7 @@ TEST_F(ArchiverTest, TheTestsOwnArchivesReadAsOtherReadersReadThem)
     zip.add(stored);
     zip.add({"Gepackt.sav", std::string(1000, 'g')});
     zip.add({utf8(u8"Müller.sav"), "Inhalt"});
-    zip.setComment("Gr\xC3\xBC\xC3\x9Fe");
+    zip.setComment(utf8(u8"Grüße"));
     const fs::path archive = m_files.write("Fremd.zip", zip.bytes());
     TestZip dos;
     dos.add({"M\x81ller.txt", "Notiz", true, false});
