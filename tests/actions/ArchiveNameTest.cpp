@@ -48,6 +48,8 @@ void ArchiveNameTest::proposesName_data()
                                << ".._Windows_a.zip";
     QTest::newRow("drive") << "x_C:evil"
                            << "C_evil.zip";
+    QTest::newRow("folder up and colon") << "x_../a:b"
+                                         << ".._a_b.zip";
     QTest::newRow("wildcards") << "x_a*b?c"
                                << "a_b_c.zip";
     QTest::newRow("quote and angles") << "x_\"a\"<b>|c"

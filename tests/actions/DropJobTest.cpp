@@ -192,12 +192,12 @@ void DropJobTest::failuresAreReportedAndTheOthersCome_data()
                                 << QStringList{"Gut.sav"}
                                 << QStringList{
                                        "Die Datei Schon.sav gibt es in diesem Ordner schon."};
+    // An entry of each kind that the unpacker refuses; UnpackSavesTest and UnpackHostileTest
+    // hold every name of each kind.
     QTest::newRow("archive entries")
         << QStringList{"Post.zip", "Kaputt.zip"} << true << QStringList{"Gut.sav"}
         << QStringList{"Der Eintrag ../Runde.sav im Archiv Post.zip ist kein "
                        "einfacher Dateiname und wird nicht ausgepackt.",
-                       "Der Eintrag Ordner/Runde.sav im Archiv Post.zip ist "
-                       "kein einfacher Dateiname und wird nicht ausgepackt.",
                        "Die Datei Schon.sav gibt es in diesem Ordner schon.",
                        "Die Datei Kaputt.zip ist kein lesbares ZIP-Archiv."};
     QTest::newRow("archive without saves")
@@ -227,10 +227,8 @@ void DropJobTest::failuresAreReportedAndTheOthersCome()
     QVERIFY(folders.saves.write("Schon.sav", "alt"));
     QVERIFY(folders.mail.write("Schon.sav", good));
     QVERIFY(folders.mail.write("Gut.sav", good));
-    QVERIFY(TestZip::write(folders.mail.filePath("Post.zip"), {{"../Runde.sav", good},
-                                                               {"Ordner/Runde.sav", good},
-                                                               {"Gut.sav", good},
-                                                               {"Schon.sav", good}}));
+    QVERIFY(TestZip::write(folders.mail.filePath("Post.zip"),
+                           {{"../Runde.sav", good}, {"Gut.sav", good}, {"Schon.sav", good}}));
     QVERIFY(TestZip::write(folders.mail.filePath("Leer.zip"), {{"Brief.txt", "Hallo"}}));
     QVERIFY(folders.mail.write("Kaputt.zip", "PK kein Archiv"));
     QList<QUrl> urls;
@@ -255,21 +253,15 @@ void DropJobTest::droppedSaveWithANameWindowsCannotHoldIsRefused_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("failure");
+    // A name of each kind that a copy refuses; ForeignNameTest holds every name of each kind.
     QTest::newRow("device name with a blank")
         << QStringLiteral("CON .sav")
         << QStringLiteral("Die Datei CON .sav hat einen unter Windows reservierten Namen und wird "
                           "nicht kopiert.");
-    QTest::newRow("device name with two extensions")
-        << QStringLiteral("AUX .x.sav")
-        << QStringLiteral("Die Datei AUX .x.sav hat einen unter Windows reservierten Namen und "
-                          "wird nicht kopiert.");
     QTest::newRow("question mark")
         << QStringLiteral("Runde?.sav")
         << QStringLiteral("Die Datei Runde?.sav hat ein Zeichen im Namen, das Windows nicht "
                           "erlaubt, und wird nicht kopiert.");
-    QTest::newRow("bar") << QStringLiteral("A|B.sav")
-                         << QStringLiteral("Die Datei A|B.sav hat ein Zeichen im Namen, das "
-                                           "Windows nicht erlaubt, und wird nicht kopiert.");
 }
 
 void DropJobTest::droppedSaveWithANameWindowsCannotHoldIsRefused()

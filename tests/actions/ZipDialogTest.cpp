@@ -93,15 +93,12 @@ void ZipDialogTest::proposesNameWithCaretBeforeEnding_data()
 {
     QTest::addColumn<QString>("description");
     QTest::addColumn<QString>("proposal");
+    // One case for each way to the proposal; ArchiveNameTest holds what each way makes.
     QTest::newRow("after underscore") << "ABC_Nordland"
                                       << "Nordland.zip";
     // Never the hidden ".zip": the save's own name stands in.
     QTest::newRow("cleared summary") << ""
                                      << "Runde 1.zip";
-    QTest::newRow("nothing after the underscore") << "ABC_"
-                                                  << "Runde 1.zip";
-    QTest::newRow("unsafe characters") << "x_../a:b"
-                                       << ".._a_b.zip";
 }
 
 void ZipDialogTest::proposesNameWithCaretBeforeEnding()

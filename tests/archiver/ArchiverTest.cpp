@@ -2,12 +2,13 @@
 // unzip, Python's zipfile module and 7-Zip, as the recipient of a mailed save does.
 
 #include "ProgramRun.h"
+#include "SpecialFile.h"
 #include "SystemErrorText.h"
 #include "TestSystem.h"
+#include "TestZip.h"
 #include "Text.h"
 
 #include <gtest/gtest.h>
-#include <zip.h>
 
 #include <algorithm>
 #include <chrono>
@@ -136,30 +137,15 @@ std::string saveIsTheArchive(const fs::path &save)
 
 // An archive as another program wrote it: each entry's name stored as the bytes given, without
 // the UTF-8 flag, as earlier versions of this archiver stored a Linux name that is not UTF-8 and
-// archivers on Windows store names in the DOS code page.
-std::string archiveWithNameBytes(const std::vector<std::pair<std::string, std::string>> &entries)
+// archivers on Windows store names in the DOS code page; with comment as its comment.
+std::string archiveWithNameBytes(const std::vector<std::pair<std::string, std::string>> &entries,
+                                 const std::string &comment = {})
 {
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t *buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
-    zip_source_keep(buffer);
-    zip_t *zip = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
-    for (const auto &[name, bytes] : entries) {
-        zip_source_t *data = zip_source_buffer(zip, bytes.data(), bytes.size(), 0);
-        EXPECT_GE(zip_file_add(zip, name.c_str(), data, ZIP_FL_ENC_RAW), 0);
-    }
-    EXPECT_EQ(zip_close(zip), 0);
-    zip_stat_t stat;
-    std::string archive;
-    if (zip_source_stat(buffer, &stat) == 0 && zip_source_open(buffer) == 0) {
-        archive.resize(stat.size);
-        EXPECT_EQ(zip_source_read(buffer, archive.data(), stat.size),
-                  static_cast<zip_int64_t>(stat.size));
-        zip_source_close(buffer);
-    }
-    zip_source_free(buffer);
-    zip_error_fini(&error);
-    return archive;
+    TestZip zip;
+    for (const auto &[name, bytes] : entries)
+        zip.add({name, bytes, true, false});
+    zip.setComment(comment);
+    return zip.bytes();
 }
 
 // Makes a link at link to target; empty when it was made, else why not.
@@ -193,30 +179,6 @@ std::optional<bool> firstNameFlaggedUtf8(const std::string &archive)
         return std::nullopt;
     constexpr unsigned char Utf8NameFlag = 1 << 3; // bit 11 of the flags at offset 6
     return (static_cast<unsigned char>(archive[7]) & Utf8NameFlag) != 0;
-}
-
-// An end record of an archive of one disk with entries entries, as the last 22 bytes of every
-// ZIP archive are, with its directory at offset 0.
-std::string endRecord(std::uint16_t entries)
-{
-    std::string record = "PK\x05\x06";
-    record += std::string(4, '\0'); // this disk and the directory's disk
-    for (int twice = 0; twice < 2; ++twice) {
-        record += static_cast<char>(entries & 0xFF);
-        record += static_cast<char>(entries >> 8);
-    }
-    record += std::string(10, '\0'); // the directory's size and offset, the comment's length
-    return record;
-}
-
-// The archive with comment as its comment: the end record, without one, is its last 22 bytes.
-// (libzip takes no comment with bytes of the end record's kind.)
-std::string withComment(std::string archive, const std::string &comment)
-{
-    EXPECT_EQ(archive.compare(archive.size() - 22, 4, "PK\x05\x06"), 0);
-    archive[archive.size() - 2] = static_cast<char>(comment.size() & 0xFF);
-    archive[archive.size() - 1] = static_cast<char>(comment.size() >> 8);
-    return archive + comment;
 }
 
 // What zip prints on success for an archive of saves saves.
@@ -437,6 +399,45 @@ TEST_F(ArchiverTest, StoresTheSaveUnderItsFileNameAlone)
     EXPECT_EQ(contentsOf(m_files.folder()).size(), 2u);
 }
 
+// The tests' archives stand for other archivers' only as far as independent readers read them so:
+// stored and deflated data, names flagged UTF-8 or in the DOS code page, times, comments.
+TEST_F(ArchiverTest, TheTestsOwnArchivesReadAsOtherReadersReadThem)
+{
+    requireUnzip();
+    requirePython();
+    TestZip zip;
+    TestZip::Stored stored("Gespeichert.sav", "wie es ist", false);
+    stored.time = {2023, 7, 15, 13, 45, 30};
+    stored.comment = "Kommentar";
+    zip.add(stored);
+    zip.add({"Gepackt.sav", std::string(1000, 'g')});
+    zip.add({utf8(u8"Müller.sav"), "Inhalt"});
+    zip.setComment(utf8(u8"Grüße"));
+    const fs::path archive = m_files.write("Fremd.zip", zip.bytes());
+    TestZip dos;
+    dos.add({"M\x81ller.txt", "Notiz", true, false});
+    const fs::path dosArchive = m_files.write("Dos.zip", dos.bytes());
+
+    // unzip names the files in the locale's characters, which the tests do not set.
+    const std::map<std::string, std::string> expected = {{"Gespeichert.sav", "wie es ist"},
+                                                         {"Gepackt.sav", std::string(1000, 'g')}};
+    std::map<std::string, std::string> unpacked = contentsOf(m_files.unpack(archive));
+    EXPECT_EQ(unpacked.size(), 3u);
+    std::erase_if(unpacked, [](const auto &file) { return file.first.front() == 'M'; });
+    EXPECT_EQ(unpacked, expected);
+    const auto entries = m_files.pythonEntries(archive);
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0], (std::vector<std::string>{"Gespeichert.sav", "utf8",
+                                                    "2023-07-15 13:45:30", "-", "-"}));
+    EXPECT_EQ(entries[1],
+              (std::vector<std::string>{"Gepackt.sav", "utf8", "2024-01-01 00:00:00", "-", "-"}));
+    EXPECT_EQ(entries[2][0], utf8(u8"Müller.sav"));
+    const auto dosEntries = m_files.pythonEntries(dosArchive);
+    ASSERT_EQ(dosEntries.size(), 1u);
+    EXPECT_EQ(dosEntries[0][0], utf8(u8"Müller.txt"));
+    EXPECT_EQ(dosEntries[0][1], "raw");
+}
+
 TEST_F(ArchiverTest, StoresANameThatIsNotUtf8AsTheProgramShowsIt)
 {
     requireUnzip();
@@ -581,8 +582,7 @@ TEST_P(ArchiverCountTest, ReportsTheSavesOfTheArchiveItWrote)
     const CountCase &count = GetParam();
     const fs::path archive = m_files.folder() / "Runden.zip";
     if (!count.entries.empty())
-        m_files.write("Runden.zip",
-                      withComment(archiveWithNameBytes(count.entries), count.comment));
+        m_files.write("Runden.zip", archiveWithNameBytes(count.entries, count.comment));
 
     const ProgramOutput result = m_files.pack(archive, m_files.write("Runde.sav", saveBytes('n')));
 
@@ -603,11 +603,11 @@ INSTANTIATE_TEST_SUITE_P(
         // A reader that took the last end record it finds counted what the comment claims.
         CountCase{"CommentEndsInAFalseEndRecord",
                   {{"Runde.sav", "alt"}, {"Alt.sav", "a"}, {"Älter.sav", "b"}},
-                  "Runde 3 " + endRecord(999),
+                  "Runde 3 " + TestZip::endRecord(999),
                   3},
         CountCase{"CommentIsABareEndRecord",
                   {{"Runde.sav", "alt"}, {"Alt.sav", "a"}, {"Älter.sav", "b"}},
-                  endRecord(0),
+                  TestZip::endRecord(0),
                   3}),
     [](const ::testing::TestParamInfo<CountCase> &info) { return std::string(info.param.name); });
 
@@ -663,7 +663,7 @@ INSTANTIATE_TEST_SUITE_P(
                         fs::create_directory(path);
                         return std::string();
                     }},
-        OldLockCase{"Fifo", [](const fs::path &path) { return TestSystem::makeFifo(path); }},
+        OldLockCase{"Fifo", [](const fs::path &path) { return SpecialFile::makeFifo(path); }},
         OldLockCase{"Socket", [](const fs::path &path) { return TestSystem::makeSocket(path); }},
         OldLockCase{"WriteProtectedFile",
                     [](const fs::path &path) {
@@ -957,7 +957,7 @@ struct Call
 Call fifoSave(const Workspace &files, bool throughLink)
 {
     const fs::path fifo = files.folder() / "Rohr.sav";
-    Call call{files.existingArchive(), fifo, TestSystem::makeFifo(fifo)};
+    Call call{files.existingArchive(), fifo, SpecialFile::makeFifo(fifo)};
     if (throughLink && call.unavailable.empty()) {
         call.save = files.folder() / "Verweis.sav";
         fs::create_symlink(fifo.filename(), call.save);
@@ -1008,7 +1008,7 @@ const FailureCase failureCases[] = {
     {"ArchiveIsAFifo",
      [](const Workspace &files) {
          const fs::path archive = files.folder() / "Runden.zip";
-         return Call{archive, files.write("Runde.sav", "neu"), TestSystem::makeFifo(archive)};
+         return Call{archive, files.write("Runde.sav", "neu"), SpecialFile::makeFifo(archive)};
      },
      [](const Call &call) {
          return archiveUnwritable(call.archive, "Dort steht keine gewöhnliche Datei.");
@@ -1089,7 +1089,7 @@ const FailureCase failureCases[] = {
      [](const Call &call) { return saveNotRegular(call.save); }},
     {"SaveIsADevice",
      [](const Workspace &files) {
-         return Call{files.existingArchive(), TestSystem::device()};
+         return Call{files.existingArchive(), SpecialFile::nullDevice()};
      },
      [](const Call &call) { return saveNotRegular(call.save); }},
 };

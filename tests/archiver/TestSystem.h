@@ -13,9 +13,6 @@
 class TestSystem
 {
 public:
-    // Makes a FIFO at path; empty when it was made, else why not.
-    static std::string makeFifo(const std::filesystem::path &path);
-
     // Runs one of the readers that check the archives (unzip, Python, 7-Zip) as runProgram
     // does. They are the build machine's own programs: under Wine they get the Unix names of the
     // Windows paths among the arguments, and their status, which Wine cannot hand back from a
@@ -39,9 +36,6 @@ public:
     runWithOutputUnread(const std::filesystem::path &program,
                         const std::vector<std::filesystem::path> &arguments,
                         const std::filesystem::path &scratch, std::string &unavailable);
-
-    // A device that opens like a file: /dev/null, or NUL on Windows.
-    static std::filesystem::path device();
 
     // Whether a file name can hold any bytes, also ones that are not UTF-8.
     static bool namesAreBytes();

@@ -10,11 +10,6 @@
 #include <iterator>
 #include <system_error>
 
-std::string TestSystem::makeFifo(const std::filesystem::path &)
-{
-    return "Windows file systems hold no FIFOs";
-}
-
 std::string TestSystem::makeSocket(const std::filesystem::path &)
 {
     return "Windows file systems hold no sockets that a test can make with ease";
@@ -100,11 +95,6 @@ ProgramOutput TestSystem::runReader(const std::filesystem::path &reader,
     output.out = fileText(out);
     output.err = fileText(err);
     return output;
-}
-
-std::filesystem::path TestSystem::device()
-{
-    return L"NUL";
 }
 
 bool TestSystem::namesAreBytes()

@@ -3,8 +3,8 @@
 // archives that unpack a few kilobytes into gigabytes), an archive that writes more than one
 // archive may, and an unpacking that is stopped.
 
-#include "RawZip.h"
 #include "TempFolder.h"
+#include "TestZip.h"
 #include "UnpackError.h"
 #include "UnpackSaves.h"
 
@@ -45,7 +45,7 @@ class UnpackHostileTest : public testing::Test
 protected:
     void SetUp() override { fs::create_directories(m_target); }
 
-    fs::path archiveOf(const RawZip &zip)
+    fs::path archiveOf(const TestZip &zip)
     {
         const fs::path archive = m_root.path() / ("Post " + std::to_string(++m_archives) + ".zip");
         std::ofstream(archive, std::ios::binary) << zip.bytes();
@@ -88,7 +88,7 @@ class UnpackNameTest : public UnpackHostileTest, public testing::WithParamInterf
 TEST_P(UnpackNameTest, RefusesANameThatWindowsCannotHoldWithItsReason)
 {
     const NameCase &name = GetParam();
-    RawZip zip;
+    TestZip zip;
     zip.add({name.name, "Inhalt", true, name.utf8});
     zip.add({"gut.sav", "Inhalt gut"});
 
@@ -156,7 +156,7 @@ class UnpackBombTest : public UnpackHostileTest, public testing::WithParamInterf
 TEST_P(UnpackBombTest, WritesTheSharedDataOnceAndRefusesTheOtherEntries)
 {
     const int entries = GetParam();
-    RawZip zip;
+    TestZip zip;
     const std::uint64_t stored = zip.addZeros("Runde 1.sav", grevmir::MaxSaveBytes);
     for (int n = 2; n <= entries; ++n)
         zip.point("Runde " + std::to_string(n) + ".sav", stored);
@@ -185,13 +185,13 @@ INSTANTIATE_TEST_SUITE_P(Bombs, UnpackBombTest, testing::Values(16, 1000));
 // them, whichever lies inside the other.
 TEST_F(UnpackHostileTest, RefusesAnEntryWhoseDataLiesInsideAnEarlierOne)
 {
-    RawZip inner;
+    TestZip inner;
     inner.add({"innen.sav", "Inhalt innen", false});
     for (const bool innerFirst : {false, true}) {
         SCOPED_TRACE(innerFirst);
         const fs::path target = m_target / (innerFirst ? "b" : "a");
         fs::create_directories(target);
-        RawZip zip;
+        TestZip zip;
         zip.add({"davor.sav", "Inhalt davor"});
         if (innerFirst) {
             // The outer entry's local header begins where "davor.sav" ends.
@@ -218,7 +218,7 @@ TEST_F(UnpackHostileTest, RefusesAnEntryWhoseDataLiesInsideAnEarlierOne)
 // An archive too large to be read whole is unpacked from its file, by the same rules.
 TEST_F(UnpackHostileTest, UnpacksALargeArchiveFromItsFileByTheSameRules)
 {
-    RawZip zip;
+    TestZip zip;
     const std::string large(17 << 20, 'x');
     const std::uint64_t stored = zip.add({"gross.sav", large, false});
     zip.point("kopie.sav", stored);
@@ -239,7 +239,7 @@ TEST_F(UnpackHostileTest, UnpacksALargeArchiveFromItsFileByTheSameRules)
 // The limit counts the bytes as they are written, not what the headers claim.
 TEST_F(UnpackHostileTest, RefusesEveryEntryThatWouldTakeTheArchivePastItsByteLimit)
 {
-    RawZip zip;
+    TestZip zip;
     zip.add({"a.sav", std::string(600, 'a')});
     zip.add({"b.sav", std::string(600, 'b')});
     zip.add({"c.sav", std::string(300, 'c')});
@@ -263,7 +263,7 @@ TEST_F(UnpackHostileTest, RefusesEveryEntryThatWouldTakeTheArchivePastItsByteLim
 TEST_F(UnpackHostileTest, WritesThroughNamedTemporaryFilesAndLeavesNoneBehind)
 {
     std::ofstream(m_target / "schon.sav", std::ios::binary) << "alt";
-    RawZip zip;
+    TestZip zip;
     zip.add({"eins.sav", "Inhalt eins"});
     zip.add({"schon.sav", "neu"});
     zip.add({"L\xC3\xA4nge.sav", std::string(1 << 20, 'x')});
@@ -283,7 +283,7 @@ TEST_F(UnpackHostileTest, WritesThroughNamedTemporaryFilesAndLeavesNoneBehind)
 
 TEST_F(UnpackHostileTest, ReportsEachSaveInTheArchivesOrderOnceItIsSettled)
 {
-    RawZip zip;
+    TestZip zip;
     zip.add({"eins.sav", "Inhalt eins"});
     zip.add({"CON.sav", "x"});
     zip.add({"notiz.txt", "x"});
@@ -309,7 +309,7 @@ TEST_F(UnpackHostileTest, ReportsEachSaveInTheArchivesOrderOnceItIsSettled)
 // names each save that was not written as cancelled.
 TEST_F(UnpackHostileTest, AStopKeepsWhatIsInPlaceAndCancelsTheRest)
 {
-    RawZip zip;
+    TestZip zip;
     // Large enough to be flushed and put in place on its own before the next entry.
     zip.addZeros("gross.sav", 40 << 20);
     zip.add({"eins.sav", "Inhalt eins"});
@@ -332,7 +332,7 @@ TEST_F(UnpackHostileTest, AStopKeepsWhatIsInPlaceAndCancelsTheRest)
 
 TEST_F(UnpackHostileTest, AStopBeforeTheFirstSaveWritesNothing)
 {
-    RawZip zip;
+    TestZip zip;
     zip.add({"eins.sav", "Inhalt eins"});
     zip.add({"zwei.sav", "Inhalt zwei"});
     std::atomic<bool> stop = true;

@@ -2,8 +2,8 @@
 // calls and their status.
 
 #include "ProgramRun.h"
-#include "RawZip.h"
 #include "TempFolder.h"
+#include "TestZip.h"
 #include "UnpackError.h"
 #include "UnpackReport.h"
 
@@ -43,7 +43,7 @@ protected:
 
 TEST_F(UnpackProgramTest, ReportsEachSaveOfTheArchive)
 {
-    RawZip zip;
+    TestZip zip;
     zip.add({"eins.sav", "Inhalt eins"});
     zip.add({"notiz.txt", "x"});
     zip.add({"CON .sav", "x"});
@@ -115,7 +115,7 @@ TEST_F(UnpackProgramTest, HelpNamesEveryOptionAndVersionTheProjectsVersion)
 // else: no temporary file of a save it was writing.
 TEST_F(UnpackProgramTest, AKilledUnpackerLeavesNoTemporaryFile)
 {
-    RawZip zip;
+    TestZip zip;
     for (int n = 1; n <= 6; ++n)
         zip.addZeros("Runde " + std::to_string(n) + ".sav", 40 << 20);
     const fs::path archive = m_root.path() / "Post.zip";

@@ -1,10 +1,11 @@
-// Unpacking the saves of a mailed archive into a folder, against archives that Python's zipfile
-// module writes as a careless or hostile sender's archiver would: names that lead out of the
+// Unpacking the saves of a mailed archive into a folder, against archives written as a careless
+// or hostile sender's archiver would: names that lead out of the
 // folder, a huge entry, too many entries, names that are taken.
 
 #include "UnpackSaves.h"
 #include "TempFolder.h"
 #include "TestSystem.h"
+#include "TestZip.h"
 #include "UnpackError.h"
 
 #include <gtest/gtest.h>
@@ -19,9 +20,6 @@ namespace fs = std::filesystem;
 using grevmir::UnpackError;
 
 namespace {
-
-const fs::path python = GREVMIR_PYTHON_PATH;
-const fs::path makeZipScript = GREVMIR_MAKE_ZIP_SCRIPT;
 
 std::string utf8(const fs::path &path)
 {
@@ -42,17 +40,6 @@ std::string bytesOf(const fs::path &file)
     return content.str();
 }
 
-std::string hex(const std::string &text)
-{
-    static const char Digits[] = "0123456789abcdef";
-    std::string result;
-    for (const unsigned char c : text) {
-        result += Digits[c >> 4];
-        result += Digits[c & 15];
-    }
-    return result;
-}
-
 std::string contentOf(const std::string &name)
 {
     return "Inhalt von " + name;
@@ -63,36 +50,35 @@ class UnpackSavesTest : public testing::Test
 protected:
     void SetUp() override
     {
-        if (python.empty())
-            GTEST_SKIP() << "python3 is not installed";
         fs::create_directories(m_target);
         fs::create_directories(m_post);
-        fs::create_directories(scratch());
     }
 
-    // An archive written by make_zip.py with the entries given as it takes them.
-    fs::path archiveOf(const std::vector<std::string> &entries)
+    // An archive of entries of those names, each holding contentOf(its name).
+    fs::path archiveOf(const std::vector<std::string> &names)
+    {
+        TestZip zip;
+        for (const std::string &name : names)
+            zip.add({name, contentOf(name)});
+        return archiveOf(zip);
+    }
+
+    fs::path archiveOf(const TestZip &zip)
     {
         const fs::path archive = m_post / ("Post " + std::to_string(++m_archives) + ".zip");
-        std::vector<fs::path> arguments = {makeZipScript, archive};
-        // In hexadecimal, so that no name reaches Python changed: under Wine a name such as
-        // "C:x.sav" would be taken for a path and handed over as a Unix one.
-        for (const std::string &entry : entries)
-            arguments.push_back(hex(entry));
-        const ProgramOutput made = TestSystem::runReader(python, arguments, scratch());
-        EXPECT_EQ(made.exitCode, 0) << made.out << made.err;
+        EXPECT_TRUE(zip.writeTo(archive));
         return archive;
     }
 
-    // Every file and folder below the test's root apart from the archives and the scratch
-    // folder, with each file's bytes: what lands outside the target shows here too.
+    // Every file and folder below the test's root apart from the archives, with each file's
+    // bytes: what lands outside the target shows here too.
     std::map<std::string, std::string> written() const
     {
         std::map<std::string, std::string> files;
         for (const auto &entry : fs::recursive_directory_iterator(m_root.path())) {
             const fs::path relative = entry.path().lexically_relative(m_root.path());
             const std::string top = utf8(*relative.begin());
-            if (top == "Post" || top == "scratch")
+            if (top == "Post")
                 continue;
             files[utf8(relative.generic_u8string())] =
                 entry.is_directory() ? "<folder>" : bytesOf(entry.path());
@@ -110,14 +96,21 @@ protected:
         return files;
     }
 
-    fs::path scratch() const { return m_root.path() / "scratch"; }
-
     TempFolder m_root;
     // One level below a folder of its own, so that "../x.sav" would still land below the root.
     const fs::path m_target = m_root.path() / "Ziel" / "Ordner";
     const fs::path m_post = m_root.path() / "Post";
     int m_archives = 0;
 };
+
+// The names "Runde 1.sav" to "Runde count.sav".
+std::vector<std::string> rounds(int count)
+{
+    std::vector<std::string> names;
+    for (int n = 1; n <= count; ++n)
+        names.push_back("Runde " + std::to_string(n) + ".sav");
+    return names;
+}
 
 // What each save entry became: its name in the archive and its error, or "" when written.
 std::vector<std::pair<std::string, std::error_code>> outcomes(const grevmir::UnpackResult &result)
@@ -177,10 +170,11 @@ TEST_F(UnpackSavesTest, RefusesEveryNameThatIsNoPlainFileNameAndWritesTheOthers)
 
 TEST_F(UnpackSavesTest, RefusesAnEntryLargerThan64MiBAndTakesOneOfThatSize)
 {
-    const std::string limit = std::to_string(grevmir::MaxSaveBytes);
-    const std::string over = std::to_string(grevmir::MaxSaveBytes + 1);
-    const fs::path archive =
-        archiveOf({"gross.sav=@zeros:" + over, "genau.sav=@zeros:" + limit, "klein.sav"});
+    TestZip zip;
+    zip.addZeros("gross.sav", grevmir::MaxSaveBytes + 1);
+    zip.addZeros("genau.sav", grevmir::MaxSaveBytes);
+    zip.add({"klein.sav", contentOf("klein.sav")});
+    const fs::path archive = archiveOf(zip);
 
     const grevmir::UnpackResult result = grevmir::unpackSaves(archive, m_target);
 
@@ -196,7 +190,7 @@ TEST_F(UnpackSavesTest, RefusesAnEntryLargerThan64MiBAndTakesOneOfThatSize)
 
 TEST_F(UnpackSavesTest, RefusesAnArchiveOfMoreThan1000EntriesWhole)
 {
-    const grevmir::UnpackResult result = grevmir::unpackSaves(archiveOf({"@many:1001"}), m_target);
+    const grevmir::UnpackResult result = grevmir::unpackSaves(archiveOf(rounds(1001)), m_target);
 
     EXPECT_EQ(result.error, UnpackError::TooManyEntries);
     EXPECT_TRUE(result.saves.empty());
@@ -205,8 +199,9 @@ TEST_F(UnpackSavesTest, RefusesAnArchiveOfMoreThan1000EntriesWhole)
 
 TEST_F(UnpackSavesTest, CountsEveryEntryNotOnlyTheSaves)
 {
-    const grevmir::UnpackResult result =
-        grevmir::unpackSaves(archiveOf({"@many:999", "a.txt", "b.txt"}), m_target);
+    std::vector<std::string> names = rounds(999);
+    names.insert(names.end(), {"a.txt", "b.txt"});
+    const grevmir::UnpackResult result = grevmir::unpackSaves(archiveOf(names), m_target);
 
     EXPECT_EQ(result.error, UnpackError::TooManyEntries);
     EXPECT_EQ(written(), inTarget({}));
@@ -214,7 +209,7 @@ TEST_F(UnpackSavesTest, CountsEveryEntryNotOnlyTheSaves)
 
 TEST_F(UnpackSavesTest, UnpacksAnArchiveOf1000Entries)
 {
-    const grevmir::UnpackResult result = grevmir::unpackSaves(archiveOf({"@many:1000"}), m_target);
+    const grevmir::UnpackResult result = grevmir::unpackSaves(archiveOf(rounds(1000)), m_target);
 
     EXPECT_FALSE(result.error);
     ASSERT_EQ(result.saves.size(), 1000u);
@@ -246,8 +241,8 @@ TEST_F(UnpackSavesTest, RefusesADamagedEntryAndWritesTheOthers)
 {
     const fs::path archive = archiveOf({"kaputt.sav", "heil.sav"});
     {
-        // The first entry's data begins behind its local header (30 bytes) and its name; Python
-        // writes no extra field there.
+        // The first entry's data begins behind its local header (30 bytes) and its name; no
+        // extra field comes between.
         std::fstream file(archive, std::ios::binary | std::ios::in | std::ios::out);
         file.seekp(30 + 10 + 2);
         file.put('\x55');

@@ -8,6 +8,7 @@
 
 #include "PlatformTestSystem.h"
 #include "SaveBuilder.h"
+#include "SpecialFile.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -150,7 +151,7 @@ TEST(NewFileTest, RefusesASourceOverTheLimitOrThatCannotBeRead)
               std::errc::file_too_large);
     EXPECT_TRUE(copyToNewFile(from.filePath("fehlt.sav"), to.path(), 100).readError);
     EXPECT_TRUE(copyToNewFile(from.filePath("Ordner.sav"), to.path(), 100).readError);
-    EXPECT_EQ(copyToNewFile(PlatformTestSystem::nullDevice(), to.path(), 100).readError,
+    EXPECT_EQ(copyToNewFile(SpecialFile::nullDevice(), to.path(), 100).readError,
               grevmir::notRegularFileError());
     EXPECT_TRUE(namesIn(to.path()).empty());
 }

@@ -8,13 +8,10 @@
 #include "SaveFile.h"
 #include "SaveRecord.h"
 
+#include "SpecialFile.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/stat.h>
-#include <sys/types.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -41,17 +38,17 @@ void makeOdd(const TempFolder &folder, const fs::path &path, Odd kind)
 {
     switch (kind) {
     case Odd::Fifo:
-        ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+        ASSERT_EQ(SpecialFile::makeFifo(path), "");
         break;
     case Odd::LinkToFifo:
-        ASSERT_EQ(::mkfifo((folder.path() / "pipe").c_str(), 0644), 0);
+        ASSERT_EQ(SpecialFile::makeFifo(folder.path() / "pipe"), "");
         fs::create_symlink(folder.path() / "pipe", path);
         break;
     case Odd::LinkToNull:
-        fs::create_symlink("/dev/null", path);
+        ASSERT_EQ(SpecialFile::linkToEmptyDevice(path), "");
         break;
     case Odd::LinkToZero:
-        fs::create_symlink("/dev/zero", path);
+        ASSERT_EQ(SpecialFile::linkToEndlessDevice(path), "");
         break;
     }
 }
@@ -121,12 +118,12 @@ TEST(OddEntryListingTest, FollowsLinksAndLeavesOutWhatCannotBeRead)
     TempFolder folder;
     ASSERT_TRUE(folder.write("Runde 1.sav", "a"));
     fs::create_directory(folder.filePath("Ordner"));
-    ASSERT_EQ(::mkfifo(folder.filePath("Rohr.sav").c_str(), 0644), 0);
+    ASSERT_EQ(SpecialFile::makeFifo(folder.filePath("Rohr.sav")), "");
     fs::create_symlink("Runde 1.sav", folder.filePath("Verweis.sav"));
     fs::create_symlink("Ordner", folder.filePath("Verweis auf Ordner"));
     fs::create_symlink("Rohr.sav", folder.filePath("Verweis auf Rohr.sav"));
     fs::create_symlink("weg.sav", folder.filePath("kaputt.sav"));
-    fs::create_symlink("/dev/null", folder.filePath("nichts.sav"));
+    ASSERT_EQ(SpecialFile::linkToEmptyDevice(folder.filePath("nichts.sav")), "");
 
     std::vector<std::pair<std::string, bool>> listed;
     EXPECT_FALSE(grevmir::listFolder(folder.path(), [&](const grevmir::FolderEntry &entry) {

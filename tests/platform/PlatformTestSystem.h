@@ -9,9 +9,6 @@
 class PlatformTestSystem
 {
 public:
-    // A device that opens like a file: /dev/null, or NUL on Windows.
-    static std::filesystem::path nullDevice();
-
     // The name under which an entry called name can be hidden: a dot name on Linux, the name
     // itself on Windows, where hide() then sets the hidden attribute.
     static std::filesystem::path hiddenName(const std::string &name);

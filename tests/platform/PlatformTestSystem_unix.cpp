@@ -3,11 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-std::filesystem::path PlatformTestSystem::nullDevice()
-{
-    return "/dev/null";
-}
-
 std::filesystem::path PlatformTestSystem::hiddenName(const std::string &name)
 {
     return "." + name;

@@ -8,11 +8,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-std::filesystem::path PlatformTestSystem::nullDevice()
-{
-    return L"NUL";
-}
-
 std::filesystem::path PlatformTestSystem::hiddenName(const std::string &name)
 {
     return name;

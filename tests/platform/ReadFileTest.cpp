@@ -11,6 +11,7 @@
 #include "PlatformTestSystem.h"
 #include "Printers.h"
 #include "SaveBuilder.h"
+#include "SpecialFile.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -161,14 +162,14 @@ TEST(ReadFileTest, AFolderInPlaceOfASaveShowsTheSystemsText)
 
 TEST(ReadFileTest, ADeviceIsRefusedAsNoRegularFile)
 {
-    const auto result = grevmir::readSaveRecord(PlatformTestSystem::nullDevice());
+    const auto result = grevmir::readSaveRecord(SpecialFile::nullDevice());
     EXPECT_EQ(result.status, SaveReadStatus::CannotOpen);
     EXPECT_EQ(result.error, grevmir::notRegularFileError());
     EXPECT_EQ(grevmir::readFailureText(result, U"NUL"),
               U"Die Datei NUL ist keine gew\u00F6hnliche Datei.");
 
     std::string out = "vorher";
-    EXPECT_EQ(grevmir::readFileUpTo(PlatformTestSystem::nullDevice(), MiB, out),
+    EXPECT_EQ(grevmir::readFileUpTo(SpecialFile::nullDevice(), MiB, out),
               grevmir::notRegularFileError());
     EXPECT_EQ(out, "");
 }

@@ -4,10 +4,9 @@
 #include "MapTable.h"
 #include "ProgramRun.h"
 #include "SaveRecord.h"
+#include "SpecialFile.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -47,7 +46,7 @@ protected:
 TEST_F(SavinfoOddFileTest, AFifoIsReportedAndTheOtherSavesStillShown)
 {
     const fs::path fifo = m_folder / "pipe.sav";
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    ASSERT_EQ(SpecialFile::makeFifo(fifo), "");
     const ProgramOutput output = runProgram(program, {fifo, m_save}, m_folder / "scratch");
     EXPECT_EQ(output.exitCode, 1);
     EXPECT_NE(output.out.find("Die Datei pipe.sav ist keine gew\xC3\xB6hnliche Datei."),
@@ -82,8 +81,8 @@ TEST_F(SavinfoOddFileTest, ANameThatIsNotUtf8IsShownAsTheWindowListsIt)
 TEST_F(SavinfoOddFileTest, AMapsFileThatIsNoRegularFileIsAFailure)
 {
     const fs::path fifo = m_folder / "Maps.txt";
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
-    for (const fs::path &maps : {fifo, fs::path("/dev/zero")}) {
+    ASSERT_EQ(SpecialFile::makeFifo(fifo), "");
+    for (const fs::path &maps : {fifo, SpecialFile::endlessDevice()}) {
         SCOPED_TRACE(maps.string());
         const ProgramOutput output =
             runProgram(program, {"--maps", maps, m_save}, m_folder / "scratch");

@@ -1,12 +1,14 @@
 #include "FifoWatch.h"
 
+#include "QtPath.h"
+#include "SpecialFile.h"
+
 #include <QFile>
 
 #include <atomic>
 #include <thread>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 struct FifoWatch::State
@@ -22,7 +24,7 @@ FifoWatch::FifoWatch(const QString &path) : m_state(std::make_unique<State>())
 {
     State &state = *m_state;
     state.path = QFile::encodeName(path);
-    state.made = ::mkfifo(state.path.constData(), 0644) == 0;
+    state.made = SpecialFile::makeFifo(QtPath::toStd(path)).empty();
     if (!state.made)
         return;
     state.writer = std::thread([&state] {

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// Files that are no regular file, where the system has them: FIFOs and links to devices. Where
-// it has none, each call returns false and the test skips that case.
+// SpecialFile's FIFOs and links to devices, at paths in Qt's terms. Where the system has none,
+// each call returns false and the test skips that case.
 class OddFile
 {
 public:

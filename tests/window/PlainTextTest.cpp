@@ -8,6 +8,7 @@
 #include "FifoWatch.h"
 #include "RenameDialog.h"
 #include "SaveToolTip.h"
+#include "TestZip.h"
 #include "ToolTipProbe.h"
 #include "WindowHarness.h"
 
@@ -23,8 +24,6 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <QUrl>
-
-#include <zip.h>
 
 #include <memory>
 
@@ -42,19 +41,10 @@ const QString UnpackerPath = QFileInfo(QString::fromUtf8(GREVMIR_UNPACKER_PATH))
 // The entries as a sender's archiver may write them, each holding a save.
 bool writeZip(const QString &path, const QStringList &names, const std::string &bytes)
 {
-    int error = 0;
-    zip_t *zip = zip_open(path.toUtf8().constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    if (!zip)
-        return false;
-    for (const QString &name : names) {
-        zip_source_t *source = zip_source_buffer(zip, bytes.data(), bytes.size(), 0);
-        if (!source || zip_file_add(zip, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8) < 0) {
-            zip_source_free(source);
-            zip_discard(zip);
-            return false;
-        }
-    }
-    return zip_close(zip) == 0;
+    TestZip::Entries entries;
+    for (const QString &name : names)
+        entries.emplace_back(name.toStdString(), bytes);
+    return TestZip::write(QtPath::toStd(path), entries);
 }
 
 bool drop(QWidget *target, const QList<QUrl> &urls)

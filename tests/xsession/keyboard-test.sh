@@ -3,12 +3,13 @@
 # the window manager, keys sent through xdotool. What it checks depends on the active window
 # (Escape, access keys, the focus after a message box), which the offscreen platform never has.
 #
-# usage: keyboard-test.sh PROGRAM CASE [ARCHIVER | DROP-TARGET | DRAG-SOURCE]
+# usage: keyboard-test.sh PROGRAM CASE [ARCHIVER | DROP-TARGET | DRAG-SOURCE ZIP-WRITER]
 # Each run copies PROGRAM into a program folder of its own, so that Path.txt lands there, and
 # starts it in a folder of saves of its own. Only with ARCHIVER is there an archiver in that
 # folder; without it OK in the zip dialog shows the failure box at once. The case drag-out takes
 # the test's drop target instead, a program into whose window the mouse drags a save; drag-in
-# takes the test's drag source, a program out of whose window the mouse drags a file onto File1.
+# takes the test's drag source, a program out of whose window the mouse drags a file onto File1,
+# and the tests' ZIP writer (grevmir_test_zip_writer), which writes the archives dragged in.
 # A Windows PROGRAM (.exe) runs under the Wine loader that GREVMIR_WINE names, in the Wine prefix
 # of WINEPREFIX, which scripts/test-windows.sh sets up.
 set -euo pipefail
@@ -108,8 +109,12 @@ if [[ -n "$windows" ]]; then
 fi
 cp "$(dirname "$program")/$unpacker_name" "$work/program/"
 helper=
+zip_writer=
 if [[ "$case_name" == drag-* ]]; then
     helper="${3:?$case_name needs a program of the test to drag with}"
+    if [[ "$case_name" == drag-in* ]]; then
+        zip_writer="${4:?$case_name needs the ZIP writer of the tests}"
+    fi
 elif [[ -n "${3:-}" ]]; then
     cp "$3" "$work/program/$archiver_name"
 fi
@@ -498,12 +503,10 @@ drag-in)
     printf '%s' "Suedmark" >"$mail/Suedmark_Runde3.sav"
     truncate -s 624 "$mail/Suedmark_Runde3.sav"
     # An archive with a bare save and an entry that would climb out of the folder.
-    python3 - "$mail/Runde3.zip" "$mail/Suedmark_Runde3.sav" <<'PYTHON'
-import sys, zipfile
-with zipfile.ZipFile(sys.argv[1], "w") as archive:
-    archive.write(sys.argv[2], "Suedmark_Runde3.sav")
-    archive.writestr("../evil.sav", b"Boese".ljust(624, b"\0"))
-PYTHON
+    printf '%s' "Boese" >"$work/boese"
+    truncate -s 624 "$work/boese"
+    "$zip_writer" "$mail/Runde3.zip" "Suedmark_Runde3.sav=$mail/Suedmark_Runde3.sav" \
+        "../evil.sav=$work/boese"
     mail_files=("$mail"/*)
     mail_before="$(sha256sum -- "${mail_files[@]}")"
     start_program
@@ -559,14 +562,13 @@ drag-in-cancel)
     # Archives of a thousand saves each, which take the unpacker seconds one after another.
     mail="$work/mail"
     mkdir "$mail"
-    python3 - "$mail" <<'PYTHON'
-import os, sys, zipfile
-for name in "ABCDE":
-    path = os.path.join(sys.argv[1], "Post %s.zip" % name)
-    with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED, compresslevel=1) as archive:
-        for i in range(1000):
-            archive.writestr("%s %d.sav" % (name, 1000 + i), os.urandom(1024) * 200)
-PYTHON
+    for name in A B C D E; do
+        entries=()
+        for ((i = 1000; i < 2000; i++)); do
+            entries+=("$name $i.sav=@noise:204800")
+        done
+        "$zip_writer" "$mail/Post $name.zip" "${entries[@]}"
+    done
     start_program
     xdotool windowmove "$main_window" 0 0
     drag_in "$mail"/Post*.zip

@@ -1,8 +1,8 @@
 // The window's side of grevmir-unpack --watch-input on Linux: it reads the report as it comes
 // and stops the unpacking by closing the unpacker's input, or by going away.
 
-#include "RawZip.h"
 #include "TempFolder.h"
+#include "TestZip.h"
 #include "UnpackError.h"
 #include "UnpackReport.h"
 
@@ -100,7 +100,7 @@ protected:
     {
         fs::create_directories(m_target);
         // Each large enough to be put in place on its own.
-        RawZip zip;
+        TestZip zip;
         for (int n = 1; n <= 6; ++n)
             zip.addZeros("Runde " + std::to_string(n) + ".sav", 40 << 20);
         std::ofstream(m_archive, std::ios::binary) << zip.bytes();

@@ -50,13 +50,6 @@ private:
 
 } // namespace
 
-std::string TestSystem::makeFifo(const std::filesystem::path &path)
-{
-    if (mkfifo(path.c_str(), 0600) != 0)
-        return std::string("mkfifo failed: ") + std::strerror(errno);
-    return {};
-}
-
 std::string TestSystem::makeSocket(const std::filesystem::path &path)
 {
     sockaddr_un address{};
@@ -122,11 +115,6 @@ TestSystem::runWithOutputUnread(const std::filesystem::path &program,
     std::ifstream err(errFile, std::ios::binary);
     output.err.assign(std::istreambuf_iterator<char>(err), {});
     return output;
-}
-
-std::filesystem::path TestSystem::device()
-{
-    return "/dev/null";
 }
 
 bool TestSystem::namesAreBytes()

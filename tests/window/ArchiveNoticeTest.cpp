@@ -7,6 +7,7 @@
 #include "SaveBuilder.h"
 #include "TempFolder.h"
 #include "TestArchiver.h"
+#include "TestZip.h"
 #include "ToolTipProbe.h"
 #include "WindowHarness.h"
 #include "ZipDialog.h"
@@ -23,6 +24,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -76,33 +78,23 @@ private:
     QProcess m_holder;
 };
 
-// An end record of an archive of one disk with that many entries, its directory at offset 0.
 QByteArray endRecord(quint16 entries)
 {
-    QByteArray record("PK\x05\x06", 4);
-    record += QByteArray(4, '\0');
-    for (int twice = 0; twice < 2; ++twice) {
-        record += static_cast<char>(entries & 0xFF);
-        record += static_cast<char>(entries >> 8);
-    }
-    return record + QByteArray(10, '\0');
+    const std::string record = TestZip::endRecord(entries);
+    return QByteArray(record.data(), static_cast<qsizetype>(record.size()));
 }
 
-// Gives the archive comment as its comment; written by our archiver, it has none yet, and its
-// end record is its last 22 bytes.
+// Gives the archive comment as its comment; written by our archiver, it has none yet.
 bool appendComment(const QString &archive, const QByteArray &comment)
 {
     QFile file(archive);
     if (!file.open(QIODevice::ReadWrite))
         return false;
-    QByteArray bytes = file.readAll();
-    if (bytes.size() < 22 || !bytes.endsWith(QByteArray(2, '\0')) ||
-        bytes.mid(bytes.size() - 22, 4) != QByteArray("PK\x05\x06", 4))
-        return false;
-    bytes[bytes.size() - 2] = static_cast<char>(comment.size() & 0xFF);
-    bytes[bytes.size() - 1] = static_cast<char>(comment.size() >> 8);
-    bytes += comment;
-    return file.seek(0) && file.write(bytes) == bytes.size();
+    const std::string commented =
+        TestZip::withComment(file.readAll().toStdString(), comment.toStdString());
+    return !commented.empty() && file.seek(0) &&
+           file.write(commented.data(), static_cast<qint64>(commented.size())) ==
+               static_cast<qint64>(commented.size());
 }
 
 } // namespace

@@ -1,0 +1,50 @@
+#include "SpecialFile.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+namespace {
+
+std::string link(const std::filesystem::path &target, const std::filesystem::path &path)
+{
+    std::error_code error;
+    std::filesystem::create_symlink(target, path, error);
+    return error ? "no symbolic link here: " + error.message() : std::string();
+}
+
+} // namespace
+
+bool SpecialFile::supported()
+{
+    return true;
+}
+
+std::string SpecialFile::makeFifo(const std::filesystem::path &path)
+{
+    if (::mkfifo(path.c_str(), 0644) != 0)
+        return std::string("mkfifo failed: ") + std::strerror(errno);
+    return {};
+}
+
+std::string SpecialFile::linkToEndlessDevice(const std::filesystem::path &path)
+{
+    return link(endlessDevice(), path);
+}
+
+std::string SpecialFile::linkToEmptyDevice(const std::filesystem::path &path)
+{
+    return link(nullDevice(), path);
+}
+
+std::filesystem::path SpecialFile::nullDevice()
+{
+    return "/dev/null";
+}
+
+std::filesystem::path SpecialFile::endlessDevice()
+{
+    return "/dev/zero";
+}
