@@ -11,6 +11,7 @@
 #include "QtSaveName.h"
 #include "SaveLimit.h"
 #include "UnpackError.h"
+#include "UnpackReport.h"
 #include "UnpackSaves.h"
 
 #include <QMimeData>
@@ -70,11 +71,16 @@ DropJob::Copy copySave(const QString &name, const std::filesystem::path &source,
 
 } // namespace
 
+struct DropJob::Report
+{
+    grevmir::UnpackReport::Reader reader;
+};
+
 DropJob::DropJob(const QList<QUrl> &urls, const std::filesystem::path &folder,
                  const QString &programFolder, QObject *parent)
     : FileJob(parent), m_folder(folder),
       m_unpacker(nativePath(ArchiverStart::pathIn(programFolder, ArchiverStart::unpackerName()))),
-      m_stopTimer(new QTimer(this))
+      m_stopTimer(new QTimer(this)), m_report(std::make_unique<Report>())
 {
     for (const QUrl &url : urls) {
         if (!takes(url))
@@ -211,7 +217,7 @@ void DropJob::onCopiesEnded(std::size_t end)
 
 void DropJob::unpack(const Item &item)
 {
-    m_reader = {};
+    m_report->reader = {};
     m_readerFailed = false;
     m_reported = 0;
     m_process = new QProcess(this);
@@ -234,17 +240,17 @@ void DropJob::onUnpackerOutput()
     const QByteArray bytes = m_process->readAllStandardOutput();
     if (m_readerFailed)
         return;
-    const bool hadHeader = m_reader.hasHeader();
-    if (!m_reader.feed(
+    const bool hadHeader = m_report->reader.hasHeader();
+    if (!m_report->reader.feed(
             std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
         // No report of ours: what it writes cannot be trusted to say which saves it wrote.
         m_readerFailed = true;
         m_process->kill();
     }
-    if (!hadHeader && m_reader.hasHeader())
-        m_total += static_cast<qsizetype>(m_reader.total());
+    if (!hadHeader && m_report->reader.hasHeader())
+        m_total += static_cast<qsizetype>(m_report->reader.total());
     const Item &archive = m_items[m_next];
-    const std::vector<grevmir::UnpackedSave> &saves = m_reader.saves();
+    const std::vector<grevmir::UnpackedSave> &saves = m_report->reader.saves();
     for (; m_reported < saves.size(); ++m_reported) {
         const grevmir::UnpackedSave &save = saves[m_reported];
         ++m_done;
@@ -270,15 +276,17 @@ void DropJob::onUnpackerEnded(bool started)
         onUnpackerOutput();
     const Item &archive = m_items[m_next];
     const bool whole = started && !m_readerFailed &&
-                       m_process->exitStatus() == QProcess::NormalExit && m_reader.complete();
+                       m_process->exitStatus() == QProcess::NormalExit &&
+                       m_report->reader.complete();
     // What it reported stays reported: those saves are in the folder.
-    const qsizetype unreported =
-        m_reader.hasHeader() ? static_cast<qsizetype>(m_reader.total() - m_reported) : 0;
+    const qsizetype unreported = m_report->reader.hasHeader()
+                                     ? static_cast<qsizetype>(m_report->reader.total() - m_reported)
+                                     : 0;
     if (whole) {
-        const std::error_code error = m_reader.archiveError();
+        const std::error_code error = m_report->reader.archiveError();
         if (error && error != grevmir::UnpackError::Cancelled)
             m_outcome.failures.push_back({error, FailureText::archiveFailure(archive.name, error)});
-        else if (!error && m_reader.total() == 0)
+        else if (!error && m_report->reader.total() == 0)
             m_outcome.failures.push_back(
                 {FailureText::Error::NoSaves, FailureText::noSaves(archive.name)});
     } else if (m_outcome.cancelled) {
@@ -310,7 +318,8 @@ void DropJob::report()
     if (m_process)
         progress.text = DropText::unpacking(
             m_items[m_next].name, static_cast<qsizetype>(m_reported),
-            m_reader.hasHeader() ? std::optional<qsizetype>(m_reader.total()) : std::nullopt);
+            m_report->reader.hasHeader() ? std::optional<qsizetype>(m_report->reader.total())
+                                         : std::nullopt);
     else
         progress.text = DropText::copying(m_copiesDone, m_copies);
     emit this->progress(progress);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "FileJob.h"
-#include "UnpackReport.h"
 
 #include <QList>
 #include <QString>
@@ -10,6 +9,7 @@
 #include <atomic>
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 class QMimeData;
@@ -92,7 +92,10 @@ private:
 
     QProcess *m_process = nullptr;
     QTimer *m_stopTimer = nullptr;
-    grevmir::UnpackReport::Reader m_reader;
+    // The unpacker's report as it comes; its reader stays out of this header, so that what
+    // includes the job need not see the unpacking's headers.
+    struct Report;
+    std::unique_ptr<Report> m_report;
     bool m_readerFailed = false;
     std::size_t m_reported = 0;
 };
