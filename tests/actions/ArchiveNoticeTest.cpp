@@ -122,6 +122,8 @@ private slots:
     void countsTheSavesBehindAFalseEndRecord_data();
     void countsTheSavesBehindAFalseEndRecord();
     void longNameLosesItsMiddle();
+    void progressKeepsItsCount_data();
+    void progressKeepsItsCount();
     void failedArchiverShowsNoNotice();
     void archiverThatGivesUpWaitingFails();
     void archiverWaitingWhenTheProgramEndsStillWrites();
@@ -328,6 +330,44 @@ void ArchiveNoticeTest::longNameLosesItsMiddle()
     QVERIFY(shown.endsWith(QStringLiteral("217.zip“ geschrieben: 1 Spielstand.")));
     QVERIFY(notice()->fontMetrics().horizontalAdvance(shown) <= notice()->width());
     QCOMPARE(notice()->accessibleName(), whole);
+}
+
+void ArchiveNoticeTest::progressKeepsItsCount_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("short name") << QStringLiteral("Post.zip");
+    QTest::newRow("long name") << QStringLiteral(
+        "Frostgrat gegen die Nordmark und das Haidemoor, Runden 200 bis 217.zip");
+    QTest::newRow("name with a colon")
+        << QStringLiteral("Runde: 3 der Nordmark gegen das Haidemoor und den Frostgrat.zip");
+}
+
+// The line too long for the notice gives up the archive's name, never the count behind it.
+void ArchiveNoticeTest::progressKeepsItsCount()
+{
+    QFETCH(QString, name);
+    QWidget window;
+    window.resize(640, 480);
+    ArchiveNotice line(&window);
+    window.show();
+    const QString count = QStringLiteral(": 120 von 1.000 Spielständen");
+    const QString whole = name + QStringLiteral(" wird ausgepackt") + count;
+    line.beginProgress();
+    line.setProgress(whole);
+    auto *cancel = line.findChild<QPushButton *>(QStringLiteral("cmdCancelJob"));
+    QVERIFY(cancel);
+    QTRY_VERIFY(cancel->isVisible());
+    const QString shown = line.text();
+    QVERIFY2(shown.endsWith(count), qPrintable(shown));
+    QVERIFY2(shown.startsWith(name.left(3)), qPrintable(shown));
+    QVERIFY(line.fontMetrics().horizontalAdvance(shown) <= line.width() - cancel->width());
+    QCOMPARE(line.accessibleName(), whole);
+
+    line.endProgress(QStringLiteral("Auspacken abgebrochen: 120 von 1.000 Spielständen "
+                                    "ausgepackt."));
+    QVERIFY2(line.text().endsWith(QStringLiteral(": 120 von 1.000 Spielständen ausgepackt.")),
+             qPrintable(line.text()));
+    QVERIFY(line.fontMetrics().horizontalAdvance(line.text()) <= line.width());
 }
 
 void ArchiveNoticeTest::failedArchiverShowsNoNotice()
