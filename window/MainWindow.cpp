@@ -714,12 +714,13 @@ void MainWindow::onZipClick()
         return;
     if (!m_zipDialog) {
         m_zipDialog = new ZipDialog(m_programFolder, this);
-        connect(m_zipDialog, &ZipDialog::archiverFailed, this, &MainWindow::onArchiverFailed);
         ArchiveNotice *line = notice();
         connect(m_zipDialog, &ZipDialog::archiverWaiting, line, &ArchiveNotice::announceWaiting);
         connect(m_zipDialog, &ZipDialog::archiveWritten, line, &ArchiveNotice::announce);
+        // Before the box, which waits for its answer: the notice says no longer that it waits.
         connect(m_zipDialog, &ZipDialog::archiverFailed, line,
                 [line](const QString &, const QString &archive) { line->withdraw(archive); });
+        connect(m_zipDialog, &ZipDialog::archiverFailed, this, &MainWindow::onArchiverFailed);
         followFileListFolder(m_zipDialog);
     }
     m_zipDialog->openFor(name, summaryControl(DescriptionKey).field->text(),

@@ -17,9 +17,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -392,8 +394,18 @@ void ArchiveNoticeTest::archiverThatGivesUpWaitingFails()
     qunsetenv("GREVMIR_ZIP_TURN_SECONDS");
     const QString waiting = ArchiveNotice::waitingTextFor(QStringLiteral("Runde 3.zip"));
     QCOMPARE(shownLine(waiting), waiting);
+    // The box says that the archiver gave up; the notice beneath it must not say it still waits.
+    bool waitingBesideTheBox = false;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (qobject_cast<QMessageBox *>(QApplication::activeModalWidget()) && notice()->isVisible())
+            waitingBesideTheBox = true;
+    });
+    look.start(0);
 
     QTRY_COMPARE_WITH_TIMEOUT(answer.texts().size(), 1, TestArchiver::Timeout);
+    look.stop();
+    QVERIFY(!waitingBesideTheBox);
     const QString text = answer.texts().value(0);
     QVERIFY2(text.startsWith(QStringLiteral("Das Archiv „")), qPrintable(text));
     QVERIFY2(text.endsWith(QStringLiteral("Runde 3.zip“ kann nicht geschrieben werden: Ein anderes "
