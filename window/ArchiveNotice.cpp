@@ -171,7 +171,19 @@ void ArchiveNotice::endProgress(const QString &note)
 
 void ArchiveNotice::showLine(const QString &whole, int room)
 {
-    const QString shown = QFontMetrics(font()).elidedText(whole, Qt::ElideMiddle, room);
+    const QFontMetrics metrics(font());
+    QString shown = whole;
+    if (metrics.horizontalAdvance(whole) > room) {
+        // What follows the last ": " is the count, which stays whole; what comes before it, the
+        // archive's name first, gives up its middle.
+        const qsizetype colon = whole.lastIndexOf(QStringLiteral(": "));
+        const QString end = colon < 0 ? QString() : whole.mid(colon);
+        const int headRoom = room - metrics.horizontalAdvance(end);
+        if (colon > 0 && headRoom >= metrics.horizontalAdvance(QChar(0x2026)))
+            shown = metrics.elidedText(whole.left(colon), Qt::ElideMiddle, headRoom) + end;
+        else
+            shown = metrics.elidedText(whole, Qt::ElideMiddle, room);
+    }
     setContentsMargins(0, 0, width() - room, 0);
     setText(shown);
     setToolTip(shown == whole ? QString() : ToolTipText::plain(whole));

@@ -65,7 +65,8 @@ protected:
 private:
     // Shows text(name), the archive's name losing its middle where the whole does not fit.
     void showArchiveLine(const QString &name, const std::function<QString(const QString &)> &text);
-    // Shows whole in room pixels from the left, losing its middle where it does not fit.
+    // Shows whole in room pixels from the left; where it does not fit, the part before its
+    // count loses its middle.
     void showLine(const QString &whole, int room);
     void showProgressNow();
 

@@ -18,9 +18,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -114,6 +116,8 @@ private slots:
     void countsTheSavesBehindAFalseEndRecord_data();
     void countsTheSavesBehindAFalseEndRecord();
     void longNameLosesItsMiddle();
+    void progressKeepsItsCount_data();
+    void progressKeepsItsCount();
     void failedArchiverShowsNoNotice();
     void archiverThatGivesUpWaitingFails();
     void archiverWaitingWhenTheProgramEndsStillWrites();
@@ -322,6 +326,44 @@ void ArchiveNoticeTest::longNameLosesItsMiddle()
     QCOMPARE(notice()->accessibleName(), whole);
 }
 
+void ArchiveNoticeTest::progressKeepsItsCount_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("short name") << QStringLiteral("Post.zip");
+    QTest::newRow("long name") << QStringLiteral(
+        "Frostgrat gegen die Nordmark und das Haidemoor, Runden 200 bis 217.zip");
+    QTest::newRow("name with a colon")
+        << QStringLiteral("Runde: 3 der Nordmark gegen das Haidemoor und den Frostgrat.zip");
+}
+
+// The line too long for the notice gives up the archive's name, never the count behind it.
+void ArchiveNoticeTest::progressKeepsItsCount()
+{
+    QFETCH(QString, name);
+    QWidget window;
+    window.resize(640, 480);
+    ArchiveNotice line(&window);
+    window.show();
+    const QString count = QStringLiteral(": 120 von 1.000 Spielständen");
+    const QString whole = name + QStringLiteral(" wird ausgepackt") + count;
+    line.beginProgress();
+    line.setProgress(whole);
+    auto *cancel = line.findChild<QPushButton *>(QStringLiteral("cmdCancelJob"));
+    QVERIFY(cancel);
+    QTRY_VERIFY(cancel->isVisible());
+    const QString shown = line.text();
+    QVERIFY2(shown.endsWith(count), qPrintable(shown));
+    QVERIFY2(shown.startsWith(name.left(3)), qPrintable(shown));
+    QVERIFY(line.fontMetrics().horizontalAdvance(shown) <= line.width() - cancel->width());
+    QCOMPARE(line.accessibleName(), whole);
+
+    line.endProgress(QStringLiteral("Auspacken abgebrochen: 120 von 1.000 Spielständen "
+                                    "ausgepackt."));
+    QVERIFY2(line.text().endsWith(QStringLiteral(": 120 von 1.000 Spielständen ausgepackt.")),
+             qPrintable(line.text()));
+    QVERIFY(line.fontMetrics().horizontalAdvance(line.text()) <= line.width());
+}
+
 void ArchiveNoticeTest::failedArchiverShowsNoNotice()
 {
     BoxAnswer answer;
@@ -344,8 +386,18 @@ void ArchiveNoticeTest::archiverThatGivesUpWaitingFails()
     qunsetenv("GREVMIR_ZIP_TURN_SECONDS");
     const QString waiting = ArchiveNotice::waitingTextFor(QStringLiteral("Runde 3.zip"));
     QCOMPARE(shownLine(waiting), waiting);
+    // The box says that the archiver gave up; the notice beneath it must not say it still waits.
+    bool waitingBesideTheBox = false;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (qobject_cast<QMessageBox *>(QApplication::activeModalWidget()) && notice()->isVisible())
+            waitingBesideTheBox = true;
+    });
+    look.start(0);
 
     QTRY_COMPARE_WITH_TIMEOUT(answer.texts().size(), 1, TestArchiver::Timeout);
+    look.stop();
+    QVERIFY(!waitingBesideTheBox);
     const QString text = answer.texts().value(0);
     QVERIFY2(text.startsWith(QStringLiteral("Das Archiv „")), qPrintable(text));
     QVERIFY2(text.endsWith(QStringLiteral("Runde 3.zip“ kann nicht geschrieben werden: Ein anderes "
