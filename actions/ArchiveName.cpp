@@ -1,6 +1,8 @@
-#include "ArchiveName.h"
+#include "actions/ArchiveName.h"
 
-#include "QtSaveName.h"
+#include "ui/QtSaveName.h"
+
+namespace grevmir {
 
 namespace {
 
@@ -31,3 +33,5 @@ QString archiveNameFor(const QString &description, const QString &saveName)
     }
     return base + QStringLiteral(".zip");
 }
+
+} // namespace grevmir

@@ -1,11 +1,13 @@
-#include "DeleteAction.h"
+#include "actions/DeleteAction.h"
 
-#include "DeleteJob.h"
-#include "FailureBox.h"
-#include "NativePath.h"
-#include "Trash.h"
+#include "actions/DeleteJob.h"
+#include "platform/Trash.h"
+#include "ui/FailureBox.h"
+#include "ui/NativePath.h"
 
 #include <QWidget>
+
+namespace grevmir {
 
 namespace {
 
@@ -54,3 +56,5 @@ void DeleteAction::onTrashed(const std::filesystem::path &path, const QString &n
     });
     job->start();
 }
+
+} // namespace grevmir

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FileJob.h"
+#include "actions/FileJob.h"
 
 #include <QObject>
 #include <QString>
@@ -8,6 +8,8 @@
 #include <filesystem>
 
 class QWidget;
+
+namespace grevmir {
 
 // Deleting a save after the player confirms it: a DeleteJob moves it into the trash where the
 // trash can take it, or removes it for good after a second question.
@@ -33,3 +35,5 @@ private:
 
     QWidget *m_window = nullptr;
 };
+
+} // namespace grevmir

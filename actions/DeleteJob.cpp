@@ -1,7 +1,9 @@
-#include "DeleteJob.h"
+#include "actions/DeleteJob.h"
 
-#include "FailureText.h"
-#include "RemoveSave.h"
+#include "actions/FailureText.h"
+#include "platform/RemoveSave.h"
+
+namespace grevmir {
 
 DeleteJob::DeleteJob(const std::filesystem::path &path, const QString &name, Way way,
                      QObject *parent)
@@ -23,3 +25,5 @@ void DeleteJob::start()
         outcome.removed.push_back(m_path);
     emit finished(outcome);
 }
+
+} // namespace grevmir

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "FileJob.h"
+#include "actions/FileJob.h"
 
 #include <QString>
 
 #include <filesystem>
+
+namespace grevmir {
 
 // Removes a save: into the desktop's trash, or for good. Done at once, as the system removes a
 // file in one step. Where the trash cannot take the save, the job fails with
@@ -28,3 +30,5 @@ private:
     QString m_name;
     Way m_way;
 };
+
+} // namespace grevmir

@@ -1,18 +1,18 @@
-#include "DropJob.h"
+#include "actions/DropJob.h"
 
-#include "ArchiverStart.h"
-#include "DropText.h"
-#include "FailureText.h"
-#include "FileRead.h"
-#include "FileUrl.h"
-#include "ForeignName.h"
-#include "NativePath.h"
-#include "NewFile.h"
-#include "QtSaveName.h"
-#include "SaveLimit.h"
-#include "UnpackError.h"
-#include "UnpackReport.h"
-#include "UnpackSaves.h"
+#include "actions/DropText.h"
+#include "actions/FailureText.h"
+#include "archiver/UnpackError.h"
+#include "archiver/UnpackReport.h"
+#include "archiver/UnpackSaves.h"
+#include "platform/FileRead.h"
+#include "platform/NewFile.h"
+#include "save/ForeignName.h"
+#include "save/SaveLimit.h"
+#include "ui/NativePath.h"
+#include "ui/QtSaveName.h"
+#include "ui/system/ArchiverStart.h"
+#include "ui/system/FileUrl.h"
 
 #include <QMimeData>
 #include <QProcess>
@@ -21,6 +21,8 @@
 
 #include <algorithm>
 #include <string>
+
+namespace grevmir {
 
 namespace {
 
@@ -342,3 +344,5 @@ void DropJob::finish()
     setRunning(false);
     emit finished(m_outcome);
 }
+
+} // namespace grevmir

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FileJob.h"
+#include "actions/FileJob.h"
 
 #include <QList>
 #include <QString>
@@ -16,6 +16,8 @@ class QMimeData;
 class QProcess;
 class QThread;
 class QTimer;
+
+namespace grevmir {
 
 // Brings saves that a mail program or a file manager dropped into a folder, in the order they
 // came: each ".sav" is copied there on a thread of its own, each ".zip" has its saves unpacked
@@ -99,3 +101,5 @@ private:
     bool m_readerFailed = false;
     std::size_t m_reported = 0;
 };
+
+} // namespace grevmir

@@ -1,6 +1,8 @@
-#include "DropText.h"
+#include "actions/DropText.h"
 
 #include <QLocale>
+
+namespace grevmir {
 
 namespace {
 
@@ -41,3 +43,5 @@ QString DropText::cancelled(bool archives, bool copies, qsizetype done, qsizetyp
         return QStringLiteral("Kopieren abgebrochen: %1 kopiert.").arg(ofSaves(done, total));
     return QStringLiteral("Abgebrochen: %1 übernommen.").arg(ofSaves(done, total));
 }
+
+} // namespace grevmir

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace grevmir {
+
 // The German lines of a drop onto the window: what the drop is doing or did (FailureText says why
 // a file was not brought in). Names show as they are.
 class DropText
@@ -20,3 +22,5 @@ public:
     // A number as German writes it, "1.000".
     static QString number(qsizetype value);
 };
+
+} // namespace grevmir

@@ -1,13 +1,15 @@
-#include "FailureText.h"
+#include "actions/FailureText.h"
 
-#include "ArchiverStart.h"
-#include "DropText.h"
-#include "FileRead.h"
-#include "SystemErrorText.h"
-#include "UnpackError.h"
-#include "UnpackSaves.h"
+#include "actions/DropText.h"
+#include "archiver/UnpackError.h"
+#include "archiver/UnpackSaves.h"
+#include "platform/FileRead.h"
+#include "platform/SystemErrorText.h"
+#include "ui/system/ArchiverStart.h"
 
 #include <string>
+
+namespace grevmir {
 
 namespace {
 
@@ -178,3 +180,5 @@ QString FailureText::archiverCrashed()
 {
     return QStringLiteral("Das Archivprogramm ist abgestürzt.");
 }
+
+} // namespace grevmir

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "ForeignName.h"
+#include "save/ForeignName.h"
 
 #include <QString>
 
 #include <system_error>
 #include <type_traits>
+
+namespace grevmir {
 
 // The German line for every failure that an action reports, made here alone; the window and the
 // dialogs only show them. Names show as they are. Where the system has a text for an error, the
@@ -50,6 +52,8 @@ public:
 
 std::error_code make_error_code(FailureText::Error error);
 
-template <> struct std::is_error_code_enum<FailureText::Error> : std::true_type
+} // namespace grevmir
+
+template <> struct std::is_error_code_enum<grevmir::FailureText::Error> : std::true_type
 {
 };

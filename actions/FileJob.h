@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+namespace grevmir {
+
 // A file action that runs in the background while the window stays usable: it is started, reports
 // its progress, can be cancelled, and reports once, by finished, what it did.
 class FileJob : public QObject
@@ -98,5 +100,7 @@ private:
     bool m_running = false;
 };
 
-Q_DECLARE_METATYPE(FileJob::Progress)
-Q_DECLARE_METATYPE(FileJob::Outcome)
+} // namespace grevmir
+
+Q_DECLARE_METATYPE(grevmir::FileJob::Progress)
+Q_DECLARE_METATYPE(grevmir::FileJob::Outcome)

@@ -1,13 +1,15 @@
-#include "FileNameDialog.h"
+#include "actions/FileNameDialog.h"
 
-#include "FailureBox.h"
-#include "Look.h"
-#include "NativePath.h"
+#include "ui/FailureBox.h"
+#include "ui/Look.h"
+#include "ui/NativePath.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+
+namespace grevmir {
 
 namespace {
 
@@ -154,3 +156,5 @@ void FileNameDialog::onCancelClicked()
 {
     hide();
 }
+
+} // namespace grevmir

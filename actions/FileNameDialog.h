@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FileJob.h"
+#include "actions/FileJob.h"
 
 #include <QDialog>
 #include <QString>
@@ -10,6 +10,8 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace grevmir {
 
 // The window both file dialogs are: a non-modal black tool window with the save's name in a
 // read-only field above an editable one, each with its label, and an OK and a cancel button.
@@ -83,3 +85,5 @@ private:
     QPushButton *m_cmdOK = nullptr;
     QPushButton *m_cmdCancel = nullptr;
 };
+
+} // namespace grevmir

@@ -1,8 +1,10 @@
-#include "RenameDialog.h"
+#include "actions/RenameDialog.h"
 
-#include "NativePath.h"
-#include "QtSaveName.h"
-#include "RenameJob.h"
+#include "actions/RenameJob.h"
+#include "ui/NativePath.h"
+#include "ui/QtSaveName.h"
+
+namespace grevmir {
 
 namespace {
 
@@ -27,3 +29,5 @@ FileJob *RenameDialog::createJob()
 {
     return new RenameJob(nativePath(folder()), upperFile(), nativePath(lowerText()));
 }
+
+} // namespace grevmir

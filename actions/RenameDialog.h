@@ -1,6 +1,8 @@
 #pragma once
 
-#include "FileNameDialog.h"
+#include "actions/FileNameDialog.h"
+
+namespace grevmir {
 
 // frmRename: a non-modal tool window that renames the selected save.
 class RenameDialog : public FileNameDialog
@@ -18,3 +20,5 @@ protected:
     // A RenameJob to the name typed, in the folder shown at OK.
     FileJob *createJob() override;
 };
+
+} // namespace grevmir

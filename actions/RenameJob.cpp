@@ -1,7 +1,9 @@
-#include "RenameJob.h"
+#include "actions/RenameJob.h"
 
-#include "FailureText.h"
-#include "RenameSave.h"
+#include "actions/FailureText.h"
+#include "platform/RenameSave.h"
+
+namespace grevmir {
 
 RenameJob::RenameJob(const std::filesystem::path &folder, const std::filesystem::path &oldName,
                      const std::filesystem::path &newName, QObject *parent)
@@ -19,3 +21,5 @@ void RenameJob::start()
         outcome.renamed.emplace_back(m_folder / m_oldName, m_folder / m_newName);
     emit finished(outcome);
 }
+
+} // namespace grevmir

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "FileJob.h"
+#include "actions/FileJob.h"
 
 #include <filesystem>
+
+namespace grevmir {
 
 // Renames a save in its folder, never over another file; done at once, as the system renames in
 // one step.
@@ -23,3 +25,5 @@ private:
     std::filesystem::path m_oldName;
     std::filesystem::path m_newName;
 };
+
+} // namespace grevmir

@@ -1,10 +1,12 @@
-#include "ZipDialog.h"
+#include "actions/ZipDialog.h"
 
-#include "ArchiveName.h"
-#include "NativePath.h"
-#include "ZipJob.h"
+#include "actions/ArchiveName.h"
+#include "actions/ZipJob.h"
+#include "ui/NativePath.h"
 
 #include <QDir>
+
+namespace grevmir {
 
 namespace {
 
@@ -37,3 +39,5 @@ FileJob *ZipDialog::createJob()
     const QString archivePath = QDir(folder()).filePath(lowerText());
     return new ZipJob(m_programFolder, archivePath, savePath);
 }
+
+} // namespace grevmir

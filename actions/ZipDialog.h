@@ -1,6 +1,8 @@
 #pragma once
 
-#include "FileNameDialog.h"
+#include "actions/FileNameDialog.h"
+
+namespace grevmir {
 
 // frmZip: a non-modal tool window that packs the selected save with the archiver in the
 // program's folder.
@@ -24,3 +26,5 @@ protected:
 private:
     QString m_programFolder;
 };
+
+} // namespace grevmir

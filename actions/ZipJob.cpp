@@ -1,9 +1,9 @@
-#include "ZipJob.h"
+#include "actions/ZipJob.h"
 
-#include "ArchiverReport.h"
-#include "ArchiverStart.h"
-#include "FailureText.h"
-#include "NativePath.h"
+#include "actions/FailureText.h"
+#include "archiver/ArchiverReport.h"
+#include "ui/NativePath.h"
+#include "ui/system/ArchiverStart.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -12,6 +12,8 @@
 #include <limits>
 #include <string_view>
 #include <utility>
+
+namespace grevmir {
 
 namespace {
 
@@ -160,3 +162,5 @@ void ZipJob::finish(Outcome outcome)
     setRunning(false);
     emit finished(outcome);
 }
+
+} // namespace grevmir

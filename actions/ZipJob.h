@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FileJob.h"
+#include "actions/FileJob.h"
 
 #include <QByteArray>
 #include <QString>
@@ -8,6 +8,8 @@
 #include <filesystem>
 
 class QProcess;
+
+namespace grevmir {
 
 // Packs a save into an archive with the archiver of the program folder, without waiting for it:
 // the window stays usable meanwhile. An archiver that waits for another one's turn at the folder
@@ -50,3 +52,5 @@ private:
     QByteArray m_lastLine;
     bool m_waiting = false;
 };
+
+} // namespace grevmir

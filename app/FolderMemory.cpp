@@ -1,14 +1,16 @@
-#include "FolderMemory.h"
+#include "app/FolderMemory.h"
 
-#include "FileRead.h"
-#include "FileReplace.h"
-#include "NativePath.h"
-#include "PathText.h"
+#include "platform/FileRead.h"
+#include "platform/FileReplace.h"
+#include "platform/PathText.h"
+#include "ui/NativePath.h"
 
 #include <QDir>
 
 #include <filesystem>
 #include <string>
+
+namespace grevmir {
 
 namespace {
 
@@ -48,3 +50,5 @@ std::error_code FolderMemory::write(const QString &folder) const
     const std::string bytes = grevmir::pathBytes(nativePath(folder)) + "\r\n";
     return grevmir::replaceFile(std::filesystem::path(m_filePath.toStdU16String()), bytes);
 }
+
+} // namespace grevmir

@@ -4,6 +4,8 @@
 
 #include <system_error>
 
+namespace grevmir {
+
 // Path.txt in the program's folder: the folder the user worked in last, one line ended by CR LF,
 // in the bytes the platform uses for file names: the file system's own on Linux (a name that is
 // not UTF-8 among them), the ANSI code page on Windows. Folders are paths as qtPath keeps them.
@@ -23,3 +25,5 @@ public:
 private:
     QString m_filePath;
 };
+
+} // namespace grevmir

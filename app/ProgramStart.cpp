@@ -1,13 +1,15 @@
-#include "ProgramStart.h"
+#include "app/ProgramStart.h"
 
-#include "FailureBox.h"
-#include "FailureText.h"
-#include "MainWindow.h"
-#include "ProgramVersion.h"
+#include "actions/FailureText.h"
+#include "app/ProgramVersion.h"
+#include "ui/FailureBox.h"
+#include "window/MainWindow.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
+
+namespace grevmir {
 
 ProgramStart::ProgramStart(const QString &programFolder, QObject *parent)
     : QObject(parent), m_memory(programFolder),
@@ -72,3 +74,5 @@ void ProgramStart::endProgram()
     QApplication::closeAllWindows();
     emit ended();
 }
+
+} // namespace grevmir

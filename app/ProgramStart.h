@@ -1,11 +1,13 @@
 #pragma once
 
-#include "FolderMemory.h"
+#include "app/FolderMemory.h"
 
 #include <QObject>
 #include <QString>
 
 #include <memory>
+
+namespace grevmir {
 
 class MainWindow;
 
@@ -43,3 +45,5 @@ private:
     std::unique_ptr<MainWindow> m_window;
     bool m_ending = false;
 };
+
+} // namespace grevmir

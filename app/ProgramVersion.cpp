@@ -1,4 +1,6 @@
-#include "ProgramVersion.h"
+#include "app/ProgramVersion.h"
+
+namespace grevmir {
 
 QString ProgramVersion::number()
 {
@@ -12,3 +14,5 @@ QString ProgramVersion::labelText()
 {
     return QStringLiteral("Vers. ") + number() + QStringLiteral(" von Spielern für Spieler");
 }
+
+} // namespace grevmir

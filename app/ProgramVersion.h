@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace grevmir {
+
 // The version the build gives the program, and the caption of lblVersion built from it.
 class ProgramVersion
 {
@@ -11,3 +13,5 @@ public:
     // "Vers. 1.0.2 " and a short credit.
     static QString labelText();
 };
+
+} // namespace grevmir

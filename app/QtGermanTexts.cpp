@@ -1,8 +1,10 @@
-#include "QtGermanTexts.h"
+#include "app/QtGermanTexts.h"
 
 #include <QCoreApplication>
 #include <QString>
 #include <QTranslator>
+
+namespace grevmir {
 
 bool QtGermanTexts::install(QCoreApplication &app)
 {
@@ -14,3 +16,5 @@ bool QtGermanTexts::install(QCoreApplication &app)
     }
     return true;
 }
+
+} // namespace grevmir

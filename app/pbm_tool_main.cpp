@@ -1,8 +1,10 @@
-#include "Art.h"
-#include "ProgramStart.h"
-#include "QtGermanTexts.h"
+#include "app/ProgramStart.h"
+#include "app/QtGermanTexts.h"
+#include "resources/Art.h"
 
 #include <QApplication>
+
+using namespace grevmir;
 
 int main(int argc, char *argv[])
 {

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <system_error>
 
+namespace grevmir {
+
 // How the archiver reaches its files. Each system has its own way to hand over names beyond
 // ASCII, to tell a regular file from a pipe or a device and to put a new file in an old one's
 // place.
@@ -50,3 +52,5 @@ public:
     // The system's error behind a libzip error; empty when libzip gave none.
     static std::error_code systemCause(const zip_error_t *error);
 };
+
+} // namespace grevmir

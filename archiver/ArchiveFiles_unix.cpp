@@ -1,14 +1,16 @@
-#include "ArchiveFiles.h"
+#include "archiver/ArchiveFiles.h"
 
-#include "FileHandle.h"
-#include "FileRead.h"
-#include "LastError.h"
-#include "TemporaryFile.h"
+#include "platform/FileHandle.h"
+#include "platform/FileRead.h"
+#include "platform/LastError.h"
+#include "platform/TemporaryFile.h"
 
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace grevmir {
 
 using grevmir::lastError;
 
@@ -92,3 +94,5 @@ std::error_code ArchiveFiles::systemCause(const zip_error_t *error)
         return {};
     return std::error_code(code, std::generic_category());
 }
+
+} // namespace grevmir

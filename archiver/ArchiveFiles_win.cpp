@@ -1,8 +1,8 @@
-#include "ArchiveFiles.h"
-#include "FileRead.h"
+#include "archiver/ArchiveFiles.h"
+#include "platform/FileRead.h"
 
-#include "LastError.h"
-#include "TemporaryFile.h"
+#include "platform/LastError.h"
+#include "platform/TemporaryFile.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -11,6 +11,8 @@
 
 #include <fcntl.h>
 #include <io.h>
+
+namespace grevmir {
 
 using grevmir::lastError;
 
@@ -121,3 +123,5 @@ std::error_code ArchiveFiles::systemCause(const zip_error_t *error)
         return {};
     }
 }
+
+} // namespace grevmir

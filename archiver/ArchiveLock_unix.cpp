@@ -1,6 +1,6 @@
-#include "ArchiveLock.h"
+#include "archiver/ArchiveLock.h"
 
-#include "LastError.h"
+#include "platform/LastError.h"
 
 #include <cerrno>
 #include <fcntl.h>

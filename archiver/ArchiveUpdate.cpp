@@ -1,15 +1,15 @@
-#include "ArchiveUpdate.h"
+#include "archiver/ArchiveUpdate.h"
 
-#include "ArchiveFiles.h"
-#include "ArchiveLock.h"
-#include "EntryTime.h"
-#include "FileRead.h"
-#include "ForeignName.h"
-#include "RemoveSave.h"
-#include "SaveName.h"
-#include "ShownName.h"
-#include "Text.h"
-#include "ZipHandles.h"
+#include "archiver/ArchiveFiles.h"
+#include "archiver/ArchiveLock.h"
+#include "archiver/EntryTime.h"
+#include "archiver/ZipHandles.h"
+#include "platform/FileRead.h"
+#include "platform/RemoveSave.h"
+#include "platform/ShownName.h"
+#include "save/ForeignName.h"
+#include "save/SaveName.h"
+#include "save/Text.h"
 
 #include <zip.h>
 
@@ -17,6 +17,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace grevmir {
 
 namespace fs = std::filesystem;
 
@@ -320,3 +322,5 @@ ArchiveResult addToArchive(const fs::path &archive, const fs::path &save,
     written.saves = saves;
     return written;
 }
+
+} // namespace grevmir

@@ -6,6 +6,8 @@
 #include <functional>
 #include <system_error>
 
+namespace grevmir {
+
 // How long an archiver waits for another one that writes into the same folder before it gives
 // up: far longer than any archive of saves takes to write.
 inline constexpr std::chrono::seconds TurnLimit{60};
@@ -43,3 +45,5 @@ struct ArchiveResult
 ArchiveResult addToArchive(const std::filesystem::path &archive, const std::filesystem::path &save,
                            const std::function<void()> &waiting = {},
                            std::chrono::milliseconds turnLimit = TurnLimit);
+
+} // namespace grevmir

@@ -1,10 +1,12 @@
-#include "ArchiverMessage.h"
-#include "ShownName.h"
-#include "SystemErrorText.h"
+#include "archiver/ArchiverMessage.h"
+#include "platform/ShownName.h"
+#include "platform/SystemErrorText.h"
 
-#include "Text.h"
+#include "save/Text.h"
 
 #include <zip.h>
+
+namespace grevmir {
 
 namespace {
 
@@ -93,3 +95,5 @@ std::string ArchiverMessage::usage()
            "Packt DATEI unter ihrem Namen in das ZIP-Archiv ARCHIV; ein Eintrag gleichen Namens "
            "wird ersetzt.";
 }
+
+} // namespace grevmir

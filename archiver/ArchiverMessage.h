@@ -1,9 +1,11 @@
 #pragma once
 
-#include "ArchiveUpdate.h"
+#include "archiver/ArchiveUpdate.h"
 
 #include <filesystem>
 #include <string>
+
+namespace grevmir {
 
 // The archiver's German messages, in UTF-8.
 class ArchiverMessage
@@ -16,3 +18,5 @@ public:
     // How the archiver is called.
     static std::string usage();
 };
+
+} // namespace grevmir

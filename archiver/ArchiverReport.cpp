@@ -1,4 +1,6 @@
-#include "ArchiverReport.h"
+#include "archiver/ArchiverReport.h"
+
+namespace grevmir {
 
 namespace {
 
@@ -42,3 +44,5 @@ ArchiverReport::Line ArchiverReport::read(std::string_view line)
     }
     return {Kind::Saves, saves};
 }
+
+} // namespace grevmir

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace grevmir {
+
 // What zip tells the program that started it, on its standard output: a line of its own for
 // each event, all of them beginning with a tag that no other archiver prints, so that another
 // archiver put in zip's place and its chatter ("  adding: Runde.sav (deflated 3%)") are never
@@ -32,3 +34,5 @@ public:
     // What one line of output is, without its line end ("\n" or "\r\n").
     static Line read(std::string_view line);
 };
+
+} // namespace grevmir

@@ -1,8 +1,10 @@
-#include "EntryTime.h"
+#include "archiver/EntryTime.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+
+namespace grevmir {
 
 namespace {
 
@@ -69,3 +71,5 @@ std::string EntryTime::ntfsTime(std::time_t modified)
         appendLittleEndian(data, fileTime, 8);
     return data;
 }
+
+} // namespace grevmir

@@ -3,6 +3,8 @@
 #include <ctime>
 #include <string>
 
+namespace grevmir {
+
 // How an entry keeps its modification time. The DOS date and time in every header hold 1980 to
 // 2107 in local time, in steps of two seconds; the extended timestamp field (0x5455) holds the
 // exact second from 1901 to 2038; the NTFS field (0x000A) any time from 1601 on, for what the
@@ -21,3 +23,5 @@ public:
     // The NTFS field's data with the time for all three of its times; empty before 1601.
     static std::string ntfsTime(std::time_t modified);
 };
+
+} // namespace grevmir

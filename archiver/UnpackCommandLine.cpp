@@ -1,4 +1,6 @@
-#include "UnpackCommandLine.h"
+#include "archiver/UnpackCommandLine.h"
+
+namespace grevmir {
 
 namespace {
 
@@ -71,3 +73,5 @@ std::string UnpackCommandLine::versionText()
 {
     return "grevmir-unpack " GREVMIR_VERSION;
 }
+
+} // namespace grevmir

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace grevmir {
+
 // What the command line of grevmir-unpack asks for.
 class UnpackCommandLine
 {
@@ -34,3 +36,5 @@ private:
     std::filesystem::path m_folder;
     std::string m_error;
 };
+
+} // namespace grevmir

@@ -1,4 +1,4 @@
-#include "UnpackError.h"
+#include "archiver/UnpackError.h"
 
 #include <string>
 

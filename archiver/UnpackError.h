@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ForeignName.h"
+#include "save/ForeignName.h"
 
 #include <system_error>
 

@@ -1,6 +1,6 @@
-#include "UnpackReport.h"
+#include "archiver/UnpackReport.h"
 
-#include "UnpackError.h"
+#include "archiver/UnpackError.h"
 
 #include <charconv>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UnpackSaves.h"
+#include "archiver/UnpackSaves.h"
 
 #include <cstddef>
 #include <optional>

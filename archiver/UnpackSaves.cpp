@@ -1,14 +1,14 @@
-#include "UnpackSaves.h"
+#include "archiver/UnpackSaves.h"
 
-#include "ArchiveFiles.h"
-#include "FileRead.h"
-#include "ForeignName.h"
-#include "NewFileBatch.h"
-#include "SaveName.h"
-#include "Text.h"
-#include "UnpackError.h"
-#include "ZipDirectory.h"
-#include "ZipHandles.h"
+#include "archiver/ArchiveFiles.h"
+#include "archiver/UnpackError.h"
+#include "archiver/ZipDirectory.h"
+#include "archiver/ZipHandles.h"
+#include "platform/FileRead.h"
+#include "platform/NewFileBatch.h"
+#include "save/ForeignName.h"
+#include "save/SaveName.h"
+#include "save/Text.h"
 
 #include <zip.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SaveLimit.h"
+#include "save/SaveLimit.h"
 
 #include <atomic>
 #include <cstddef>

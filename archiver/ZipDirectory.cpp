@@ -1,4 +1,4 @@
-#include "ZipDirectory.h"
+#include "archiver/ZipDirectory.h"
 
 #include <algorithm>
 #include <cstring>

@@ -4,16 +4,18 @@
 // so that libzip and the libraries it needs are loaded only then, not at every start of the
 // window; it stops the unpacking by closing the unpacker's standard input.
 
-#include "CommandLine.h"
-#include "StandardStreams.h"
-#include "UnpackCommandLine.h"
-#include "UnpackReport.h"
-#include "UnpackSaves.h"
-#include "Utf8Output.h"
+#include "archiver/UnpackCommandLine.h"
+#include "archiver/UnpackReport.h"
+#include "archiver/UnpackSaves.h"
+#include "platform/CommandLine.h"
+#include "platform/StandardStreams.h"
+#include "platform/Utf8Output.h"
 
 #include <atomic>
 #include <cstdio>
 #include <iostream>
+
+using namespace grevmir;
 
 namespace {
 

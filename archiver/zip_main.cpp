@@ -3,17 +3,19 @@
 // folder it says so, each in a line of ArchiverReport on its standard output; on failure one
 // German line on the error output and a non-zero status.
 
-#include "ArchiveUpdate.h"
-#include "ArchiverMessage.h"
-#include "ArchiverReport.h"
-#include "CommandLine.h"
-#include "StandardStreams.h"
-#include "Utf8Output.h"
+#include "archiver/ArchiveUpdate.h"
+#include "archiver/ArchiverMessage.h"
+#include "archiver/ArchiverReport.h"
+#include "platform/CommandLine.h"
+#include "platform/StandardStreams.h"
+#include "platform/Utf8Output.h"
 
 #include <clocale>
 #include <cstdlib>
 #include <iostream>
 #include <string>
+
+using namespace grevmir;
 
 namespace {
 

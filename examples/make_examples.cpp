@@ -1,7 +1,7 @@
 // Writes the example saves and their Maps.txt into the folder given as argument. The files in
 // this folder are its output; a test keeps the two the same.
 
-#include "SaveBuilder.h"
+#include "fixtures/SaveBuilder.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -9,6 +9,8 @@
 #include <iostream>
 #include <string>
 #include <string_view>
+
+using namespace grevmir;
 
 namespace {
 

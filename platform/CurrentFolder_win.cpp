@@ -1,4 +1,4 @@
-#include "CurrentFolder.h"
+#include "platform/CurrentFolder.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX

@@ -1,6 +1,8 @@
-#include "ExecutableFolder.h"
+#include "platform/ExecutableFolder.h"
 
 #include <system_error>
+
+namespace grevmir {
 
 std::filesystem::path executableFolder()
 {
@@ -10,3 +12,5 @@ std::filesystem::path executableFolder()
         return {};
     return executable.parent_path();
 }
+
+} // namespace grevmir

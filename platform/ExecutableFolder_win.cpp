@@ -1,8 +1,10 @@
-#include "ExecutableFolder.h"
+#include "platform/ExecutableFolder.h"
 
 #include <windows.h>
 
 #include <vector>
+
+namespace grevmir {
 
 std::filesystem::path executableFolder()
 {
@@ -18,3 +20,5 @@ std::filesystem::path executableFolder()
         buffer.resize(buffer.size() * 2);
     }
 }
+
+} // namespace grevmir

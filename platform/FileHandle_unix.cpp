@@ -1,7 +1,7 @@
-#include "FileHandle.h"
+#include "platform/FileHandle.h"
 
-#include "FileRead.h"
-#include "LastError.h"
+#include "platform/FileRead.h"
+#include "platform/LastError.h"
 
 #include <cerrno>
 #include <fcntl.h>

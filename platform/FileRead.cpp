@@ -1,6 +1,6 @@
-#include "FileRead.h"
+#include "platform/FileRead.h"
 
-#include "FileHandle.h"
+#include "platform/FileHandle.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "FileReplace.h"
+#include "platform/FileReplace.h"
 
-#include "FileHandle.h"
-#include "LastError.h"
-#include "TemporaryFile.h"
+#include "platform/FileHandle.h"
+#include "platform/LastError.h"
+#include "platform/TemporaryFile.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX

@@ -1,7 +1,7 @@
-#include "FolderListing.h"
+#include "platform/FolderListing.h"
 
-#include "LastError.h"
-#include "Text.h"
+#include "platform/LastError.h"
+#include "save/Text.h"
 
 #include <cerrno>
 #include <dirent.h>

@@ -1,4 +1,4 @@
-#include "FolderListing.h"
+#include "platform/FolderListing.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX

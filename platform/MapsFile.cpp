@@ -1,7 +1,7 @@
-#include "MapsFile.h"
+#include "platform/MapsFile.h"
 
-#include "FileRead.h"
-#include "SystemCodePage.h"
+#include "platform/FileRead.h"
+#include "platform/SystemCodePage.h"
 
 #include <array>
 #include <string>

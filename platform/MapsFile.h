@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MapTable.h"
+#include "save/MapTable.h"
 
 #include <filesystem>
 

@@ -1,6 +1,6 @@
-#include "NewFile.h"
+#include "platform/NewFile.h"
 
-#include "NewFileBatch.h"
+#include "platform/NewFileBatch.h"
 
 #include <string>
 

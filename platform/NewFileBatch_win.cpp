@@ -1,8 +1,8 @@
-#include "NewFileBatch.h"
+#include "platform/NewFileBatch.h"
 
-#include "LastError.h"
-#include "SaveName.h"
-#include "TemporaryFile.h"
+#include "platform/LastError.h"
+#include "platform/TemporaryFile.h"
+#include "save/SaveName.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX

@@ -1,6 +1,6 @@
-#include "PathText.h"
+#include "platform/PathText.h"
 
-#include "Text.h"
+#include "save/Text.h"
 
 namespace grevmir {
 

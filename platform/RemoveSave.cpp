@@ -1,4 +1,4 @@
-#include "RemoveSave.h"
+#include "platform/RemoveSave.h"
 
 namespace grevmir {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Trash.h"
+#include "platform/Trash.h"
 
 #include <filesystem>
 #include <system_error>

@@ -1,6 +1,6 @@
-#include "RemoveSave.h"
+#include "platform/RemoveSave.h"
 
-#include "LastError.h"
+#include "platform/LastError.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

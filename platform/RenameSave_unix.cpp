@@ -1,7 +1,7 @@
-#include "RenameSave.h"
+#include "platform/RenameSave.h"
 
-#include "SaveName.h"
-#include "TemporaryFile.h"
+#include "platform/TemporaryFile.h"
+#include "save/SaveName.h"
 
 #include <string>
 

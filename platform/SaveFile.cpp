@@ -1,8 +1,8 @@
-#include "SaveFile.h"
+#include "platform/SaveFile.h"
 
-#include "FileRead.h"
-#include "SystemCodePage.h"
-#include "SystemErrorText.h"
+#include "platform/FileRead.h"
+#include "platform/SystemCodePage.h"
+#include "platform/SystemErrorText.h"
 
 #include <array>
 

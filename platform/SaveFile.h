@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SaveRecord.h"
-#include "Text.h"
+#include "save/SaveRecord.h"
+#include "save/Text.h"
 
 #include <filesystem>
 

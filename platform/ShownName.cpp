@@ -1,4 +1,4 @@
-#include "ShownName.h"
+#include "platform/ShownName.h"
 
 namespace grevmir {
 

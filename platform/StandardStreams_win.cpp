@@ -1,4 +1,4 @@
-#include "StandardStreams.h"
+#include "platform/StandardStreams.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX

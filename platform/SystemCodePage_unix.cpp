@@ -1,4 +1,4 @@
-#include "SystemCodePage.h"
+#include "platform/SystemCodePage.h"
 
 namespace grevmir {
 

@@ -1,4 +1,4 @@
-#include "SystemCodePage.h"
+#include "platform/SystemCodePage.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX

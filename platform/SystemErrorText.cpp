@@ -1,6 +1,6 @@
-#include "SystemErrorText.h"
+#include "platform/SystemErrorText.h"
 
-#include "SystemCodePage.h"
+#include "platform/SystemCodePage.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "SystemErrorText.h"
+#include "platform/SystemErrorText.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX

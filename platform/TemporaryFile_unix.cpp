@@ -1,6 +1,6 @@
-#include "TemporaryFile.h"
+#include "platform/TemporaryFile.h"
 
-#include "LastError.h"
+#include "platform/LastError.h"
 
 #include <cerrno>
 #include <cstdio>

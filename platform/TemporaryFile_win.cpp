@@ -1,6 +1,6 @@
-#include "TemporaryFile.h"
+#include "platform/TemporaryFile.h"
 
-#include "LastError.h"
+#include "platform/LastError.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX

@@ -1,6 +1,6 @@
-#include "Trash.h"
+#include "platform/Trash.h"
 
-#include "LastError.h"
+#include "platform/LastError.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,7 +1,7 @@
-#include "Trash.h"
+#include "platform/Trash.h"
 
-#include "LastError.h"
-#include "WineTrash.h"
+#include "platform/LastError.h"
+#include "platform/WineTrash.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX

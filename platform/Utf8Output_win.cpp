@@ -1,10 +1,12 @@
-#include "Utf8Output.h"
+#include "platform/Utf8Output.h"
 
 #include <windows.h>
 
 #include <cstdio>
 #include <fcntl.h>
 #include <io.h>
+
+namespace grevmir {
 
 void useUtf8Output()
 {
@@ -18,3 +20,5 @@ void useUtf8ErrorOutput()
     SetConsoleOutputCP(CP_UTF8);
     _setmode(_fileno(stderr), _O_BINARY);
 }
+
+} // namespace grevmir

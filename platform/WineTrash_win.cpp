@@ -1,4 +1,4 @@
-#include "WineTrash.h"
+#include "platform/WineTrash.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX

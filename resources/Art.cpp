@@ -1,4 +1,4 @@
-#include "Art.h"
+#include "resources/Art.h"
 
 #include <QGuiApplication>
 #include <QImageReader>
@@ -8,6 +8,8 @@
 #include <limits>
 #include <optional>
 #include <vector>
+
+namespace grevmir {
 
 namespace {
 
@@ -132,3 +134,5 @@ QIcon Art::firstIcon()
     static const QIcon made = iconUpTo(FirstIconSide);
     return made;
 }
+
+} // namespace grevmir

@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <QString>
 
+namespace grevmir {
+
 // The program's pictures, compiled into the grevmir_resources library.
 class Art
 {
@@ -29,3 +31,5 @@ public:
     // draws them before the window has been painted.
     static QIcon firstIcon();
 };
+
+} // namespace grevmir

@@ -1,4 +1,6 @@
-#include "Text.h"
+#include "save/Text.h"
+
+using namespace grevmir;
 
 namespace grevmir {
 

@@ -1,4 +1,4 @@
-#include "FieldReader.h"
+#include "save/FieldReader.h"
 
 #include <algorithm>
 #include <array>

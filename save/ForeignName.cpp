@@ -1,4 +1,4 @@
-#include "ForeignName.h"
+#include "save/ForeignName.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
-#include "MapTable.h"
+#include "save/MapTable.h"
 
-#include "FieldReader.h"
+#include "save/FieldReader.h"
 
 #include <array>
 #include <span>

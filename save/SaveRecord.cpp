@@ -1,4 +1,4 @@
-#include "SaveRecord.h"
+#include "save/SaveRecord.h"
 
 namespace grevmir {
 

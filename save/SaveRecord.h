@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Text.h"
+#include "save/Text.h"
 
 #include <array>
 #include <cstdint>

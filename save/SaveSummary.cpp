@@ -1,4 +1,4 @@
-#include "SaveSummary.h"
+#include "save/SaveSummary.h"
 
 namespace grevmir {
 

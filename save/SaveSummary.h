@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MapTable.h"
-#include "SaveRecord.h"
+#include "save/MapTable.h"
+#include "save/SaveRecord.h"
 
 #include <optional>
 #include <string_view>

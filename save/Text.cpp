@@ -1,4 +1,4 @@
-#include "Text.h"
+#include "save/Text.h"
 
 namespace grevmir {
 

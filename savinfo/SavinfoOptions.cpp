@@ -1,4 +1,6 @@
-#include "SavinfoOptions.h"
+#include "savinfo/SavinfoOptions.h"
+
+namespace grevmir {
 
 namespace {
 
@@ -71,3 +73,5 @@ std::string SavinfoOptions::versionText()
 {
     return "grevmir-savinfo " GREVMIR_VERSION;
 }
+
+} // namespace grevmir

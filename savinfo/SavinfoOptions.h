@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace grevmir {
+
 // What the command line of grevmir-savinfo asks for.
 class SavinfoOptions
 {
@@ -36,3 +38,5 @@ private:
     std::vector<std::filesystem::path> m_saveFiles;
     std::string m_error;
 };
+
+} // namespace grevmir

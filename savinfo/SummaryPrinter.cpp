@@ -1,8 +1,10 @@
-#include "SummaryPrinter.h"
+#include "savinfo/SummaryPrinter.h"
 
 #include <cstdio>
 #include <string>
 #include <variant>
+
+namespace grevmir {
 
 using grevmir::SummaryPlayer;
 using grevmir::Text;
@@ -174,3 +176,5 @@ void SummaryPrinter::jsonField(const char *name, const Text &text)
 {
     m_out << '"' << name << "\": " << jsonString(grevmir::shownText(text));
 }
+
+} // namespace grevmir

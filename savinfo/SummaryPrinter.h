@@ -1,11 +1,13 @@
 #pragma once
 
-#include "SaveSummary.h"
-#include "Text.h"
+#include "save/SaveSummary.h"
+#include "save/Text.h"
 
 #include <cstddef>
 #include <ostream>
 #include <string>
+
+namespace grevmir {
 
 // Writes save summaries as UTF-8, either as readable German text blocks, each text cut at its
 // first NUL as the main window shows it, or as one JSON object of format 2 (see the README).
@@ -34,3 +36,5 @@ private:
     Format m_format;
     std::size_t m_entries = 0;
 };
+
+} // namespace grevmir

@@ -1,22 +1,24 @@
 // grevmir-savinfo: prints the summaries of save files as the main window shows them.
 
-#include "CommandLine.h"
-#include "ExecutableFolder.h"
-#include "FileRead.h"
-#include "MapTable.h"
-#include "MapsFile.h"
-#include "SaveFile.h"
-#include "SaveRecord.h"
-#include "SaveSummary.h"
-#include "SavinfoOptions.h"
-#include "ShownName.h"
-#include "SummaryPrinter.h"
-#include "SystemErrorText.h"
-#include "Utf8Output.h"
+#include "platform/CommandLine.h"
+#include "platform/ExecutableFolder.h"
+#include "platform/FileRead.h"
+#include "platform/MapsFile.h"
+#include "platform/SaveFile.h"
+#include "platform/ShownName.h"
+#include "platform/SystemErrorText.h"
+#include "platform/Utf8Output.h"
+#include "save/MapTable.h"
+#include "save/SaveRecord.h"
+#include "save/SaveSummary.h"
+#include "savinfo/SavinfoOptions.h"
+#include "savinfo/SummaryPrinter.h"
 
 #include <cerrno>
 #include <clocale>
 #include <iostream>
+
+using namespace grevmir;
 
 namespace {
 

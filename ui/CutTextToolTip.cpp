@@ -1,7 +1,7 @@
-#include "CutTextToolTip.h"
+#include "ui/CutTextToolTip.h"
 
-#include "Look.h"
-#include "ToolTipText.h"
+#include "ui/Look.h"
+#include "ui/ToolTipText.h"
 
 #include <QAbstractItemView>
 #include <QFontMetricsF>
@@ -10,6 +10,8 @@
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QToolTip>
+
+namespace grevmir {
 
 CutTextToolTip::CutTextToolTip(QLineEdit *field, QAbstractItemView *view, QObject *parent)
     : QObject(parent), m_field(field), m_view(view)
@@ -79,3 +81,5 @@ bool CutTextToolTip::eventFilter(QObject *watched, QEvent *event)
                        static_cast<QWidget *>(watched), area);
     return true;
 }
+
+} // namespace grevmir

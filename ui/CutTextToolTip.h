@@ -5,6 +5,8 @@
 class QAbstractItemView;
 class QLineEdit;
 
+namespace grevmir {
+
 // Shows a control's text whole in a tooltip where the control cuts it: a field whose text is
 // wider than the field, an entry of a list that its column cuts or that lies partly outside the
 // visible part. A text that fits shows no tooltip. Whether it is cut is decided when the tooltip
@@ -32,3 +34,5 @@ private:
     QLineEdit *m_field = nullptr;
     QAbstractItemView *m_view = nullptr;
 };
+
+} // namespace grevmir

@@ -1,6 +1,6 @@
-#include "FailureBox.h"
+#include "ui/FailureBox.h"
 
-#include "Text.h"
+#include "save/Text.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -13,6 +13,8 @@
 #include <QSpacerItem>
 
 #include <algorithm>
+
+namespace grevmir {
 
 namespace {
 
@@ -148,3 +150,5 @@ bool FailureBox::ask(QWidget *parent, const QString &title, const QString &text)
     runOver(parent, box);
     return box.clickedButton() == yes;
 }
+
+} // namespace grevmir

@@ -5,6 +5,8 @@
 
 class QWidget;
 
+namespace grevmir {
+
 // The program's message boxes, in German whatever the locale, each wide enough for a window
 // manager to show its title whole. They only show and ask: the actions and the window word their
 // texts (FailureText), which show as plain text, never as markup.
@@ -23,3 +25,5 @@ public:
     // A question with "&Ja" and "&Nein", a question-mark icon, "&Nein" the default. True for Ja.
     static bool ask(QWidget *parent, const QString &title, const QString &text);
 };
+
+} // namespace grevmir

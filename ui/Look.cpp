@@ -1,6 +1,6 @@
-#include "Look.h"
+#include "ui/Look.h"
 
-#include "CutTextToolTip.h"
+#include "ui/CutTextToolTip.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <cmath>
+
+namespace grevmir {
 
 namespace {
 
@@ -191,3 +193,5 @@ void Look::styleLabel(QLabel *label, const QColor &color)
     label->setAutoFillBackground(false);
     label->setAttribute(Qt::WA_TranslucentBackground);
 }
+
+} // namespace grevmir

@@ -12,6 +12,8 @@ class QPushButton;
 class QRect;
 class QWidget;
 
+namespace grevmir {
+
 // The program's shared look: black fields with green text, silver labels and the Haettenschweiler
 // face, or a condensed face where that is not installed.
 class Look
@@ -60,3 +62,5 @@ public:
     // Transparent background with the given text colour.
     static void styleLabel(QLabel *label, const QColor &color);
 };
+
+} // namespace grevmir

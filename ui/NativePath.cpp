@@ -1,9 +1,11 @@
-#include "NativePath.h"
+#include "ui/NativePath.h"
 
-#include "PathText.h"
-#include "Text.h"
+#include "platform/PathText.h"
+#include "save/Text.h"
 
 #include <QDir>
+
+namespace grevmir {
 
 std::filesystem::path nativePath(const QString &path)
 {
@@ -26,3 +28,5 @@ QString shownPath(const QString &path)
     }
     return shown;
 }
+
+} // namespace grevmir

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "SaveName.h"
+#include "save/SaveName.h"
 
 #include <QString>
 #include <QStringView>
 
 #include <string_view>
+
+namespace grevmir {
 
 // save/'s rule for file kinds, on names that Qt holds.
 inline QString saveExtension()
@@ -25,3 +27,5 @@ inline bool isSaveName(QStringView name)
 {
     return hasExtension(name, saveExtension());
 }
+
+} // namespace grevmir

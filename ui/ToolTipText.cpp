@@ -1,4 +1,6 @@
-#include "ToolTipText.h"
+#include "ui/ToolTipText.h"
+
+namespace grevmir {
 
 namespace ToolTipText {
 
@@ -13,3 +15,5 @@ QString plain(const QString &text)
 }
 
 } // namespace ToolTipText
+
+} // namespace grevmir

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace grevmir {
+
 // A tooltip takes a text that looks like markup for rich text; file names, what a save holds and
 // the archiver's and the system's messages are plain text, "<b>" and all. Every tooltip of the
 // program goes through here.
@@ -12,3 +14,5 @@ namespace ToolTipText {
 QString plain(const QString &text);
 
 } // namespace ToolTipText
+
+} // namespace grevmir

@@ -1,7 +1,7 @@
-#include "ArchiveNotice.h"
+#include "window/ArchiveNotice.h"
 
-#include "Look.h"
-#include "ToolTipText.h"
+#include "ui/Look.h"
+#include "ui/ToolTipText.h"
 
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <utility>
+
+namespace grevmir {
 
 namespace {
 
@@ -202,3 +204,5 @@ bool ArchiveNotice::eventFilter(QObject *watched, QEvent *event)
     }
     return QLabel::eventFilter(watched, event);
 }
+
+} // namespace grevmir

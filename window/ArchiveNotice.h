@@ -9,6 +9,8 @@
 class QPushButton;
 class QTimer;
 
+namespace grevmir {
+
 // The word on an archive being written: one line in the free strip at the window's foot that
 // names the archive and how many saves it now holds by the archiver's report, and goes by itself
 // after a few seconds; while the archiver waits for another one, the line says so until the
@@ -79,3 +81,5 @@ private:
     // The archive notice that came while a job ran, shown once it has ended.
     std::function<void()> m_pendingArchive;
 };
+
+} // namespace grevmir

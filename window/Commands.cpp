@@ -1,8 +1,10 @@
-#include "Commands.h"
+#include "window/Commands.h"
 
 #include <QAction>
 #include <QKeySequence>
 #include <QWidget>
+
+namespace grevmir {
 
 namespace {
 
@@ -45,3 +47,5 @@ void Commands::setSaveSelected(bool selected)
     for (QAction *action : {m_zip, m_delete, m_rename})
         action->setEnabled(selected);
 }
+
+} // namespace grevmir

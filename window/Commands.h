@@ -5,6 +5,8 @@
 class QAction;
 class QWidget;
 
+namespace grevmir {
+
 // The window's commands, one action each, wherever the player reaches them: a button, File1's
 // context menu or a key on File1. Each action's caption, access key and keys are written here
 // once; the window connects what each does.
@@ -37,3 +39,5 @@ private:
     QAction *m_openFolder = nullptr;
     QAction *m_menu = nullptr;
 };
+
+} // namespace grevmir

@@ -1,9 +1,11 @@
-#include "DriveList.h"
+#include "window/DriveList.h"
 
-#include "DriveListAccessible.h"
-#include "PathCase.h"
+#include "ui/system/PathCase.h"
+#include "window/DriveListAccessible.h"
 
 #include <QDir>
+
+namespace grevmir {
 
 namespace {
 
@@ -98,3 +100,5 @@ void DriveList::onActivated(int index)
     m_shownRoot = root;
     emit volumeChanged();
 }
+
+} // namespace grevmir

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "Volumes.h"
+#include "ui/system/Volumes.h"
 
 #include <QComboBox>
+
+namespace grevmir {
 
 // Drive1: the volumes to pick from. Picking another volume raises volumeChanged; setting the
 // shown volume from code does not.
@@ -39,3 +41,5 @@ private:
     QList<Volumes::Entry> m_volumes;
     QString m_shownRoot;
 };
+
+} // namespace grevmir

@@ -1,13 +1,15 @@
-#include "DriveListAccessible.h"
+#include "window/DriveListAccessible.h"
 
 #include <QComboBox>
+
+namespace grevmir {
 
 namespace {
 
 QAccessibleInterface *createForDriveList(const QString &className, QObject *object)
 {
     // By its class name, so that this file needs nothing of the list but its drop-down.
-    if (className == QLatin1String("DriveList"))
+    if (className == QLatin1String("grevmir::DriveList"))
         if (auto *list = qobject_cast<QComboBox *>(object))
             return new DriveListAccessible(list);
     return nullptr;
@@ -41,3 +43,5 @@ void DriveListAccessible::install()
     }();
     Q_UNUSED(installed);
 }
+
+} // namespace grevmir

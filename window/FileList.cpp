@@ -1,9 +1,9 @@
-#include "FileList.h"
+#include "window/FileList.h"
 
-#include "FileNameModel.h"
-#include "FileUrl.h"
-#include "FolderScan.h"
-#include "NativePath.h"
+#include "ui/NativePath.h"
+#include "ui/system/FileUrl.h"
+#include "window/FileNameModel.h"
+#include "window/FolderScan.h"
 
 #include <QContextMenuEvent>
 #include <QDrag>
@@ -14,6 +14,8 @@
 #include <QScrollBar>
 
 #include <algorithm>
+
+namespace grevmir {
 
 FileList::FileList(const QString &extension, QWidget *parent)
     : QListView(parent), m_extension(extension), m_model(new FileNameModel(this))
@@ -207,3 +209,5 @@ void FileList::noteSelection()
         emit hasSelectionChanged(selected);
     }
 }
+
+} // namespace grevmir

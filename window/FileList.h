@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+namespace grevmir {
+
 class FileNameModel;
 class FolderScan;
 
@@ -80,3 +82,5 @@ private:
     bool m_quiet = false;
     bool m_hadSelection = false;
 };
+
+} // namespace grevmir

@@ -1,6 +1,8 @@
-#include "FileListMenu.h"
+#include "window/FileListMenu.h"
 
-#include "Commands.h"
+#include "window/Commands.h"
+
+namespace grevmir {
 
 FileListMenu::FileListMenu(const Commands &commands, QWidget *parent) : QMenu(parent)
 {
@@ -9,3 +11,5 @@ FileListMenu::FileListMenu(const Commands &commands, QWidget *parent) : QMenu(pa
     addSeparator();
     addAction(commands.openFolder());
 }
+
+} // namespace grevmir

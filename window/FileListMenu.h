@@ -2,6 +2,8 @@
 
 #include <QMenu>
 
+namespace grevmir {
+
 class Commands;
 
 // File1's context menu: the buttons' file actions on the selected save, and the open folder in
@@ -14,3 +16,5 @@ class FileListMenu : public QMenu
 public:
     explicit FileListMenu(const Commands &commands, QWidget *parent = nullptr);
 };
+
+} // namespace grevmir

@@ -1,4 +1,6 @@
-#include "FileNameModel.h"
+#include "window/FileNameModel.h"
+
+namespace grevmir {
 
 void FileNameModel::setFiles(const QList<FolderScan::File> &files)
 {
@@ -37,3 +39,5 @@ Qt::ItemFlags FileNameModel::flags(const QModelIndex &index) const
     return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled |
            Qt::ItemNeverHasChildren;
 }
+
+} // namespace grevmir

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "FolderScan.h"
+#include "window/FolderScan.h"
 
 #include <QAbstractListModel>
 
 #include <filesystem>
+
+namespace grevmir {
 
 // File1's files, one row each: its shown name (whose tooltip shows it whole, since the list cuts
 // a long one in its middle) and, in FileRole, its name as the file system holds it.
@@ -30,3 +32,5 @@ public:
 private:
     QList<FolderScan::File> m_files;
 };
+
+} // namespace grevmir

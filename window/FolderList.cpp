@@ -1,9 +1,9 @@
-#include "FolderList.h"
+#include "window/FolderList.h"
 
-#include "CurrentFolder.h"
-#include "CutTextToolTip.h"
-#include "FolderIcon.h"
-#include "NativePath.h"
+#include "platform/CurrentFolder.h"
+#include "ui/CutTextToolTip.h"
+#include "ui/NativePath.h"
+#include "ui/system/FolderIcon.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,6 +12,8 @@
 #include <QMouseEvent>
 #include <QStyle>
 #include <QTreeWidgetItemIterator>
+
+namespace grevmir {
 
 namespace {
 
@@ -201,3 +203,5 @@ void FolderList::mouseDoubleClickEvent(QMouseEvent *event)
     setCurrentItem(item);
     openHighlighted();
 }
+
+} // namespace grevmir

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "FolderScan.h"
+#include "window/FolderScan.h"
 
 #include <QIcon>
 #include <QTreeWidget>
 
 #include <system_error>
+
+namespace grevmir {
 
 // Dir1: the chain of folders from the root down to the open folder, then its subfolders. A click
 // or the arrow keys only highlight; a double-click or Enter opens the highlighted folder.
@@ -53,3 +55,5 @@ private:
     QIcon m_openIcon;
     QIcon m_closedIcon;
 };
+
+} // namespace grevmir

@@ -1,9 +1,11 @@
-#include "FolderScan.h"
+#include "window/FolderScan.h"
 
-#include "FolderListing.h"
-#include "NativePath.h"
-#include "NaturalOrder.h"
-#include "QtSaveName.h"
+#include "platform/FolderListing.h"
+#include "ui/NativePath.h"
+#include "ui/QtSaveName.h"
+#include "window/NaturalOrder.h"
+
+namespace grevmir {
 
 FolderScan FolderScan::read(const QString &folder, const QString &fileSuffix)
 {
@@ -31,3 +33,5 @@ FolderScan FolderScan::read(const QString &folder, const QString &fileSuffix)
     NaturalOrder::sort(scan.files, [](const File &file) { return QStringView(file.shownName); });
     return scan;
 }
+
+} // namespace grevmir

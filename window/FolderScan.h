@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
+namespace grevmir {
+
 // One read of a folder: its visible subfolders and files. The folder and file lists share it,
 // so that opening a large folder reads the disk once.
 class FolderScan
@@ -44,3 +46,5 @@ public:
     QList<File> files;           // in list order (NaturalOrder) of their shown names
     std::error_code error;
 };
+
+} // namespace grevmir

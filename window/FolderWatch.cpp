@@ -1,6 +1,6 @@
-#include "FolderWatch.h"
+#include "window/FolderWatch.h"
 
-#include "NativePath.h"
+#include "ui/NativePath.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -9,6 +9,8 @@
 
 #include <filesystem>
 #include <system_error>
+
+namespace grevmir {
 
 namespace {
 
@@ -128,3 +130,5 @@ void FolderWatch::onChange()
     if (!m_gather->isActive())
         m_gather->start();
 }
+
+} // namespace grevmir

@@ -6,6 +6,8 @@
 class QFileSystemWatcher;
 class QTimer;
 
+namespace grevmir {
+
 // Tells when the open folder's entries change, when the open folder itself goes (removed or
 // renamed) or when the shown save is rewritten, by another program as much as by this one. A
 // burst of changes (a game writing several files) comes as one changed(), shortly after its
@@ -50,3 +52,5 @@ private:
     // Whether a change came since the last watch().
     bool m_changed = false;
 };
+
+} // namespace grevmir

@@ -1,29 +1,29 @@
-#include "MainWindow.h"
+#include "window/MainWindow.h"
 
-#include "ArchiveNotice.h"
-#include "Art.h"
-#include "Commands.h"
-#include "CurrentFolder.h"
-#include "DeleteAction.h"
-#include "DriveList.h"
-#include "DropJob.h"
-#include "FailureBox.h"
-#include "FailureText.h"
-#include "FileList.h"
-#include "FileListMenu.h"
-#include "FileUrl.h"
-#include "FolderList.h"
-#include "FolderWatch.h"
-#include "Look.h"
-#include "NativePath.h"
-#include "QtSaveName.h"
-#include "RenameDialog.h"
-#include "SaveToolTip.h"
-#include "ShownSaveFollower.h"
-#include "SummaryView.h"
-#include "WindowDrop.h"
-#include "WindowIcon.h"
-#include "ZipDialog.h"
+#include "actions/DeleteAction.h"
+#include "actions/DropJob.h"
+#include "actions/FailureText.h"
+#include "actions/RenameDialog.h"
+#include "actions/ZipDialog.h"
+#include "platform/CurrentFolder.h"
+#include "resources/Art.h"
+#include "ui/FailureBox.h"
+#include "ui/Look.h"
+#include "ui/NativePath.h"
+#include "ui/QtSaveName.h"
+#include "ui/system/FileUrl.h"
+#include "window/ArchiveNotice.h"
+#include "window/Commands.h"
+#include "window/DriveList.h"
+#include "window/FileList.h"
+#include "window/FileListMenu.h"
+#include "window/FolderList.h"
+#include "window/FolderWatch.h"
+#include "window/SaveToolTip.h"
+#include "window/ShownSaveFollower.h"
+#include "window/SummaryView.h"
+#include "window/WindowDrop.h"
+#include "window/WindowIcon.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,6 +38,8 @@
 #include <filesystem>
 #include <map>
 #include <utility>
+
+namespace grevmir {
 
 namespace {
 
@@ -511,3 +513,5 @@ void MainWindow::onEndeClick()
 {
     emit leaveRequested();
 }
+
+} // namespace grevmir

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FileJob.h"
-#include "Volumes.h"
+#include "actions/FileJob.h"
+#include "ui/system/Volumes.h"
 
 #include <QList>
 #include <QPixmap>
@@ -9,6 +9,11 @@
 
 #include <QWidget>
 #include <future>
+
+class QLabel;
+class QPushButton;
+
+namespace grevmir {
 
 class ArchiveNotice;
 class Commands;
@@ -20,8 +25,6 @@ class FileListMenu;
 class FileNameDialog;
 class FolderList;
 class FolderWatch;
-class QLabel;
-class QPushButton;
 class RenameDialog;
 class ShownSaveFollower;
 class SummaryView;
@@ -124,3 +127,5 @@ private:
     // The drop being brought in; a further drop is refused meanwhile.
     DropJob *m_dropJob = nullptr;
 };
+
+} // namespace grevmir

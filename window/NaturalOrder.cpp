@@ -1,6 +1,8 @@
-#include "NaturalOrder.h"
+#include "window/NaturalOrder.h"
 
 #include <cstdint>
+
+namespace grevmir {
 
 namespace {
 
@@ -94,3 +96,5 @@ void NaturalOrder::appendKey(QStringView name, std::u16string &keys)
             keys += digit.unicode();
     }
 }
+
+} // namespace grevmir

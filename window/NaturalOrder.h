@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+namespace grevmir {
+
 // The order in which a file manager lists names: runs of digits by their value ("Runde 2" before
 // "Runde 10"), letters without regard to case or accent ("Ärger" beside "Aal"), a dot before
 // anything else. Written out here rather than left to QCollator, whose numeric mode depends on how
@@ -68,3 +70,5 @@ template <typename T, typename NameOf> void NaturalOrder::sort(QList<T> &items, 
         sorted.append(std::move(items[entry.item]));
     items = std::move(sorted);
 }
+
+} // namespace grevmir

@@ -1,8 +1,12 @@
-#include "SaveDrop.h"
+#include "window/SaveDrop.h"
 
-#include "DropJob.h"
+#include "actions/DropJob.h"
+
+namespace grevmir {
 
 bool SaveDrop::takes(const QMimeData *data)
 {
     return DropJob::takes(data);
 }
+
+} // namespace grevmir

@@ -1,16 +1,18 @@
-#include "SaveToolTip.h"
+#include "window/SaveToolTip.h"
 
-#include "FileList.h"
-#include "MapsFile.h"
-#include "NativePath.h"
-#include "SaveFile.h"
-#include "SaveSummary.h"
-#include "ToolTipText.h"
+#include "platform/MapsFile.h"
+#include "platform/SaveFile.h"
+#include "save/SaveSummary.h"
+#include "ui/NativePath.h"
+#include "ui/ToolTipText.h"
+#include "window/FileList.h"
 
 #include <QHelpEvent>
 #include <QToolTip>
 
 #include <variant>
+
+namespace grevmir {
 
 namespace {
 
@@ -82,3 +84,5 @@ bool SaveToolTip::eventFilter(QObject *watched, QEvent *event)
                        m_list->visualRect(index));
     return true;
 }
+
+} // namespace grevmir

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+namespace grevmir {
+
 class FileList;
 
 // File1's tooltips: a save's whole name, then its description, map and round. The save is read
@@ -30,3 +32,5 @@ private:
     FileList *m_list = nullptr;
     QString m_programFolder;
 };
+
+} // namespace grevmir

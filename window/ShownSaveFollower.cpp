@@ -1,10 +1,12 @@
-#include "ShownSaveFollower.h"
+#include "window/ShownSaveFollower.h"
 
-#include "FileList.h"
-#include "SaveFile.h"
-#include "SaveRecord.h"
+#include "platform/SaveFile.h"
+#include "save/SaveRecord.h"
+#include "window/FileList.h"
 
 #include <QTimer>
+
+namespace grevmir {
 
 namespace {
 
@@ -99,3 +101,5 @@ void ShownSaveFollower::onSettling()
     // changes again.
     readQuietly();
 }
+
+} // namespace grevmir

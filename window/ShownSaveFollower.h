@@ -1,17 +1,18 @@
 #pragma once
 
-#include "FileStamp.h"
+#include "platform/FileStamp.h"
 
 #include <QObject>
 #include <QString>
 
 #include <filesystem>
 
-class FileList;
 class QTimer;
+
 namespace grevmir {
+
+class FileList;
 struct SaveRecord;
-}
 
 // Follows the selected save whose summary is shown or awaited, so that the summary keeps up with
 // the save on the disk: a save that another program rewrites is read again, on the program's
@@ -65,3 +66,5 @@ private:
     QTimer *m_settle = nullptr;
     Stamp m_settling;
 };
+
+} // namespace grevmir

@@ -1,13 +1,13 @@
-#include "SummaryView.h"
+#include "window/SummaryView.h"
 
-#include "CutTextToolTip.h"
-#include "Look.h"
-#include "MapTable.h"
-#include "MapsFile.h"
-#include "NativePath.h"
-#include "SaveRecord.h"
-#include "SaveSummary.h"
-#include "Text.h"
+#include "platform/MapsFile.h"
+#include "save/MapTable.h"
+#include "save/SaveRecord.h"
+#include "save/SaveSummary.h"
+#include "save/Text.h"
+#include "ui/CutTextToolTip.h"
+#include "ui/Look.h"
+#include "ui/NativePath.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +17,8 @@
 #include <cstdlib>
 #include <utility>
 #include <variant>
+
+namespace grevmir {
 
 namespace {
 
@@ -216,3 +218,5 @@ void SummaryView::fitListFonts()
             fitListFont(control.list);
     }
 }
+
+} // namespace grevmir

@@ -11,9 +11,10 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QWidget;
+
 namespace grevmir {
+
 struct SaveRecord;
-}
 
 // The selected save's summary: a label and a control for each of its fields, read-only. The
 // controls are the window's own children, laid out in its coordinates, so that they take their
@@ -57,3 +58,5 @@ private:
     std::vector<Control> m_controls;
     bool m_listFontsFitted = false;
 };
+
+} // namespace grevmir

@@ -1,12 +1,14 @@
-#include "WindowDrop.h"
+#include "window/WindowDrop.h"
 
-#include "SaveDrop.h"
+#include "window/SaveDrop.h"
 
 #include <QDropEvent>
 #include <QMimeData>
 #include <QWidget>
 
 #include <utility>
+
+namespace grevmir {
 
 WindowDrop::WindowDrop(QWidget *window, std::function<bool()> busy)
     : QObject(window), m_busy(std::move(busy))
@@ -48,3 +50,5 @@ bool WindowDrop::eventFilter(QObject *watched, QEvent *event)
         return QObject::eventFilter(watched, event);
     }
 }
+
+} // namespace grevmir

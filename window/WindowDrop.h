@@ -9,6 +9,8 @@
 class QDropEvent;
 class QWidget;
 
+namespace grevmir {
+
 // Saves and archives that a mail program or a file manager drops onto the window: takes a drag
 // whose drop would bring them in, and reports the drop once it has ended, so that nothing the
 // window does with it holds up the program the files came from.
@@ -31,3 +33,5 @@ private:
 
     std::function<bool()> m_busy;
 };
+
+} // namespace grevmir

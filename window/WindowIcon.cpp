@@ -1,10 +1,12 @@
-#include "WindowIcon.h"
+#include "window/WindowIcon.h"
 
-#include "Art.h"
+#include "resources/Art.h"
 
 #include <QEvent>
 #include <QIcon>
 #include <QWidget>
+
+namespace grevmir {
 
 WindowIcon::WindowIcon(QWidget *window) : QObject(window), m_window(window)
 {
@@ -24,3 +26,5 @@ bool WindowIcon::eventFilter(QObject *watched, QEvent *event)
     }
     return QObject::eventFilter(watched, event);
 }
+
+} // namespace grevmir

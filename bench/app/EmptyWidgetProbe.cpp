@@ -1,10 +1,12 @@
 // The floor for the program's start-up: a Qt Widgets process that shows an empty window, ended
 // once that window is first painted.
 
-#include "FirstPaint.h"
+#include "bench/app/FirstPaint.h"
 
 #include <QApplication>
 #include <QWidget>
+
+using namespace grevmir;
 
 int main(int argc, char *argv[])
 {

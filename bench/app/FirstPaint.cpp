@@ -1,10 +1,12 @@
-#include "FirstPaint.h"
+#include "bench/app/FirstPaint.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
 
 #include <cstdio>
+
+namespace grevmir {
 
 FirstPaint::FirstPaint(QWidget *window) : QObject(window), m_window(window)
 {
@@ -28,3 +30,5 @@ void FirstPaint::report()
     std::fflush(stdout);
     QCoreApplication::quit();
 }
+
+} // namespace grevmir

@@ -2,10 +2,12 @@
 // list of the saves in the folder given as the first argument, ended once that window is first
 // painted. A second argument, WIDTHxHEIGHT, shows the window at that size instead of its own.
 
-#include "FirstPaint.h"
-#include "LabelListWindow.h"
+#include "bench/app/FirstPaint.h"
+#include "bench/app/LabelListWindow.h"
 
 #include <QApplication>
+
+using namespace grevmir;
 
 int main(int argc, char *argv[])
 {

@@ -1,9 +1,11 @@
-#include "LabelListWindow.h"
+#include "bench/app/LabelListWindow.h"
 
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
+
+namespace grevmir {
 
 LabelListWindow::LabelListWindow(const QString &savesFolder)
 {
@@ -13,3 +15,5 @@ LabelListWindow::LabelListWindow(const QString &savesFolder)
     list->addItems(QDir(savesFolder).entryList({QStringLiteral("*.sav")}, QDir::Files));
     layout->addWidget(list);
 }
+
+} // namespace grevmir

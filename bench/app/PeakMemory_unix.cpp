@@ -1,8 +1,10 @@
-#include "PeakMemory.h"
+#include "bench/app/PeakMemory.h"
 
 #include <fstream>
 #include <string>
 #include <sys/resource.h>
+
+namespace grevmir {
 
 std::int64_t PeakMemory::kib()
 {
@@ -27,3 +29,5 @@ std::int64_t PeakMemory::kib()
     return static_cast<std::int64_t>(usage.ru_maxrss);
 #endif
 }
+
+} // namespace grevmir

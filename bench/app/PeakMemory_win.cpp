@@ -1,10 +1,12 @@
-#include "PeakMemory.h"
+#include "bench/app/PeakMemory.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
 #include <psapi.h>
 #include <windows.h>
+
+namespace grevmir {
 
 std::int64_t PeakMemory::kib()
 {
@@ -13,3 +15,5 @@ std::int64_t PeakMemory::kib()
         return 0;
     return static_cast<std::int64_t>(counters.PeakWorkingSetSize / 1024);
 }
+
+} // namespace grevmir

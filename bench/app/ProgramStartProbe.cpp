@@ -1,13 +1,15 @@
 // The program's start-up, as its main() runs it, in a program folder given as the only argument,
 // ended once the main window is first painted.
 
-#include "Art.h"
-#include "FirstPaint.h"
-#include "MainWindow.h"
-#include "ProgramStart.h"
-#include "QtGermanTexts.h"
+#include "app/ProgramStart.h"
+#include "app/QtGermanTexts.h"
+#include "bench/app/FirstPaint.h"
+#include "resources/Art.h"
+#include "window/MainWindow.h"
 
 #include <QApplication>
+
+using namespace grevmir;
 
 int main(int argc, char *argv[])
 {

@@ -12,13 +12,13 @@
 // 20,000 files open, a label and list of the same names, and an empty QWidget; each reports its
 // own peak.
 
-#include "FolderMemory.h"
-#include "LabelListWindow.h"
-#include "MainWindow.h"
-#include "PeakMemory.h"
-#include "ProgramStart.h"
+#include "app/FolderMemory.h"
+#include "app/ProgramStart.h"
+#include "bench/app/LabelListWindow.h"
+#include "bench/app/PeakMemory.h"
+#include "window/MainWindow.h"
 
-#include "RatioReporter.h"
+#include "bench/common/RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -38,6 +38,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+using namespace grevmir;
 
 namespace {
 

@@ -3,8 +3,8 @@
 // the gap that remains is about what putting every save on the disk together costs. Each run
 // starts with nothing left to flush.
 
-#include "SaveBuilder.h"
-#include "TempFolder.h"
+#include "fixtures/SaveBuilder.h"
+#include "fixtures/TempFolder.h"
 
 #include <zip.h>
 
@@ -20,6 +20,8 @@
 #include <vector>
 
 extern char **environ;
+
+using namespace grevmir;
 
 namespace fs = std::filesystem;
 

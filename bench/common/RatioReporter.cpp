@@ -1,6 +1,8 @@
-#include "RatioReporter.h"
+#include "bench/common/RatioReporter.h"
 
 #include <cstdio>
+
+namespace grevmir {
 
 RatioReporter::RatioReporter() : ConsoleReporter(OO_Tabular) {}
 
@@ -78,3 +80,5 @@ void RatioReporter::printSpread(const std::string &name, const std::string &labe
     std::printf("%s: min %.2f, median %.2f, max %.2f %s over %lld runs\n", label.c_str(), *low,
                 *middle, *high, spread.unit.c_str(), static_cast<long long>(spread.repetitions));
 }
+
+} // namespace grevmir

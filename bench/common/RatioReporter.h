@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace grevmir {
+
 // Shows the runs as the console does and keeps each benchmark's real time per iteration, so
 // that a benchmark can be set against another: the median when the runs are repeated, else the
 // one run. Of repeated runs it keeps their statistics too, so that their spread can be shown.
@@ -48,3 +50,5 @@ private:
     };
     std::map<std::string, Spread> m_spreads;
 };
+
+} // namespace grevmir

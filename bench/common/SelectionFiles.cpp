@@ -1,6 +1,8 @@
-#include "SelectionFiles.h"
+#include "bench/common/SelectionFiles.h"
 
 #include <cstdio>
+
+namespace grevmir {
 
 namespace SelectionFiles {
 
@@ -31,3 +33,5 @@ SaveBuilder lastMapSave()
 }
 
 } // namespace SelectionFiles
+
+} // namespace grevmir

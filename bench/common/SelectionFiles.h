@@ -1,8 +1,10 @@
 #pragma once
 
-#include "SaveBuilder.h"
+#include "fixtures/SaveBuilder.h"
 
 #include <string>
+
+namespace grevmir {
 
 // What a click on a save reads in the benchmarks: a full Maps.txt of 100 pairs (every tenth
 // name quoted with a comma) and a save whose map is the last pair, so that the lookup walks the
@@ -13,3 +15,5 @@ std::string fullMapsText();
 SaveBuilder lastMapSave();
 
 } // namespace SelectionFiles
+
+} // namespace grevmir

@@ -1,8 +1,10 @@
-#include "RawFileRead.h"
+#include "bench/save/RawFileRead.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace grevmir {
 
 long long rawFileRead(const std::filesystem::path &path, char *buffer, std::size_t capacity)
 {
@@ -27,3 +29,5 @@ long long rawFileRead(const std::filesystem::path &path, char *buffer, std::size
     ::close(file);
     return total;
 }
+
+} // namespace grevmir

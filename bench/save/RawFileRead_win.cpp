@@ -1,7 +1,9 @@
-#include "RawFileRead.h"
+#include "bench/save/RawFileRead.h"
 
 #include <fcntl.h>
 #include <io.h>
+
+namespace grevmir {
 
 // The C library's open asks the system for the file's type already, as the program's reading
 // does; what it finds is not looked at here.
@@ -23,3 +25,5 @@ long long rawFileRead(const std::filesystem::path &path, char *buffer, std::size
     _close(file);
     return total;
 }
+
+} // namespace grevmir

@@ -1,17 +1,17 @@
 // What one selection in the file list costs in the core (load Maps.txt, read the save, build
 // the summary), set against the bare file calls that any implementation needs for it.
 
-#include "MapsFile.h"
-#include "RatioReporter.h"
-#include "RawFileRead.h"
-#include "SaveFile.h"
-#include "SelectionFiles.h"
+#include "bench/common/RatioReporter.h"
+#include "bench/common/SelectionFiles.h"
+#include "bench/save/RawFileRead.h"
+#include "platform/MapsFile.h"
+#include "platform/SaveFile.h"
 
-#include "MapTable.h"
-#include "SaveBuilder.h"
-#include "SaveRecord.h"
-#include "SaveSummary.h"
-#include "TempFolder.h"
+#include "fixtures/SaveBuilder.h"
+#include "fixtures/TempFolder.h"
+#include "save/MapTable.h"
+#include "save/SaveRecord.h"
+#include "save/SaveSummary.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +21,8 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+
+using namespace grevmir;
 
 namespace fs = std::filesystem;
 

@@ -2,17 +2,17 @@
 // the same reading (Maps.txt, the save, its summary) once on its own, and once through the
 // window, hovering over File1's row against selecting it.
 
-#include "FileList.h"
-#include "MainWindow.h"
-#include "MapTable.h"
-#include "MapsFile.h"
-#include "RatioReporter.h"
-#include "SaveBuilder.h"
-#include "SaveFile.h"
-#include "SaveSummary.h"
-#include "SaveToolTip.h"
-#include "SelectionFiles.h"
-#include "TempFolder.h"
+#include "bench/common/RatioReporter.h"
+#include "bench/common/SelectionFiles.h"
+#include "fixtures/SaveBuilder.h"
+#include "fixtures/TempFolder.h"
+#include "platform/MapsFile.h"
+#include "platform/SaveFile.h"
+#include "save/MapTable.h"
+#include "save/SaveSummary.h"
+#include "window/FileList.h"
+#include "window/MainWindow.h"
+#include "window/SaveToolTip.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -27,6 +27,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+
+using namespace grevmir;
 
 namespace fs = std::filesystem;
 

@@ -3,12 +3,12 @@
 // 10,000 and 100,000 saves, against a fair floor: what any program must do to show those saves
 // (list them, sort them in the list's order, show them in a shown list view).
 
-#include "FileList.h"
-#include "FolderScan.h"
-#include "FolderWatch.h"
-#include "MainWindow.h"
-#include "NaturalOrder.h"
-#include "RatioReporter.h"
+#include "bench/common/RatioReporter.h"
+#include "window/FileList.h"
+#include "window/FolderScan.h"
+#include "window/FolderWatch.h"
+#include "window/MainWindow.h"
+#include "window/NaturalOrder.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -32,6 +32,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+using namespace grevmir;
 
 namespace {
 

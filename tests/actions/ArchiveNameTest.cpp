@@ -1,6 +1,8 @@
-#include "ArchiveName.h"
+#include "actions/ArchiveName.h"
 
 #include <QTest>
+
+using namespace grevmir;
 
 class ArchiveNameTest : public QObject
 {

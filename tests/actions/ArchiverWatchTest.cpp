@@ -1,14 +1,14 @@
 // The program watches the archiver it started without waiting for it: a failure shows in the
 // failure box, a success shows nothing, and an archiver still at work when the program ends
 // finishes anyway.
-#include "BoxAnswer.h"
-#include "QtPath.h"
-#include "SaveBuilder.h"
-#include "TempFolder.h"
-#include "TestArchiver.h"
-#include "WindowHarness.h"
-#include "ZipDialog.h"
-#include "ZipJob.h"
+#include "actions/ZipDialog.h"
+#include "actions/ZipJob.h"
+#include "fixtures/SaveBuilder.h"
+#include "fixtures/TempFolder.h"
+#include "tests/actions/TestArchiver.h"
+#include "tests/support/BoxAnswer.h"
+#include "tests/support/QtPath.h"
+#include "tests/support/WindowHarness.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -16,6 +16,8 @@
 #include <QTest>
 
 #include <memory>
+
+using namespace grevmir;
 
 namespace {
 

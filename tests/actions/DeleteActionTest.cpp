@@ -1,12 +1,12 @@
-#include "DeleteAction.h"
-#include "BoxAnswer.h"
-#include "FailureText.h"
-#include "FreedesktopTrash.h"
-#include "PermissionsHold.h"
-#include "QtPath.h"
-#include "SaveBuilder.h"
-#include "SystemText.h"
-#include "TempFolder.h"
+#include "actions/DeleteAction.h"
+#include "actions/FailureText.h"
+#include "fixtures/SaveBuilder.h"
+#include "fixtures/TempFolder.h"
+#include "tests/permissions/PermissionsHold.h"
+#include "tests/support/BoxAnswer.h"
+#include "tests/support/FreedesktopTrash.h"
+#include "tests/support/QtPath.h"
+#include "tests/support/SystemText.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +18,8 @@
 #include <memory>
 #include <optional>
 #include <vector>
+
+using namespace grevmir;
 
 class DeleteActionTest : public QObject
 {

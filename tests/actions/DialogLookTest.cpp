@@ -1,7 +1,7 @@
-#include "FontFit.h"
-#include "Look.h"
-#include "RenameDialog.h"
-#include "ZipDialog.h"
+#include "actions/RenameDialog.h"
+#include "actions/ZipDialog.h"
+#include "tests/support/FontFit.h"
+#include "ui/Look.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -11,6 +11,8 @@
 #include <QTest>
 
 #include <memory>
+
+using namespace grevmir;
 
 namespace {
 

@@ -2,16 +2,16 @@
 // grevmir-unpack on temporary folders, in the order dropped, reported as it goes and once at the
 // end; a cancel leaves whole saves only, and no temporary file.
 
-#include "DropJob.h"
-#include "FailureBox.h"
-#include "FailureText.h"
-#include "QtPath.h"
-#include "SaveBuilder.h"
-#include "SystemText.h"
-#include "TempFolder.h"
-#include "TestZip.h"
-#include "UnpackError.h"
-#include "UnpackSaves.h"
+#include "actions/DropJob.h"
+#include "actions/FailureText.h"
+#include "archiver/UnpackError.h"
+#include "archiver/UnpackSaves.h"
+#include "fixtures/SaveBuilder.h"
+#include "fixtures/TempFolder.h"
+#include "tests/support/QtPath.h"
+#include "tests/support/SystemText.h"
+#include "tests/support/TestZip.h"
+#include "ui/FailureBox.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,6 +23,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+using namespace grevmir;
 
 namespace fs = std::filesystem;
 

@@ -1,13 +1,13 @@
 // Saves whose names are not valid UTF-8, as unpacking on Linux an archive made on Windows leaves
 // them: the Windows-1252 bytes of "Müller" stay as they were. They are listed readably, and
 // every action works on the file's real name, byte for byte.
-#include "BoxAnswer.h"
-#include "RenameDialog.h"
-#include "SaveBuilder.h"
-#include "TempFolder.h"
-#include "TestArchiver.h"
-#include "WindowHarness.h"
-#include "ZipDialog.h"
+#include "actions/RenameDialog.h"
+#include "actions/ZipDialog.h"
+#include "fixtures/SaveBuilder.h"
+#include "fixtures/TempFolder.h"
+#include "tests/actions/TestArchiver.h"
+#include "tests/support/BoxAnswer.h"
+#include "tests/support/WindowHarness.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -18,6 +18,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+
+using namespace grevmir;
 
 namespace fs = std::filesystem;
 

@@ -1,12 +1,12 @@
-#include "BoxAnswer.h"
-#include "QtPath.h"
-#include "RenameDialog.h"
-#include "SaveBuilder.h"
-#include "SystemText.h"
-#include "TempFolder.h"
-#include "TestArchiver.h"
-#include "WindowHarness.h"
-#include "ZipDialog.h"
+#include "actions/RenameDialog.h"
+#include "actions/ZipDialog.h"
+#include "fixtures/SaveBuilder.h"
+#include "fixtures/TempFolder.h"
+#include "tests/actions/TestArchiver.h"
+#include "tests/support/BoxAnswer.h"
+#include "tests/support/QtPath.h"
+#include "tests/support/SystemText.h"
+#include "tests/support/WindowHarness.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,6 +25,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+
+using namespace grevmir;
 
 namespace {
 

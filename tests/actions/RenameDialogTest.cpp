@@ -1,10 +1,10 @@
-#include "RenameDialog.h"
-#include "BoxAnswer.h"
-#include "ListRules.h"
-#include "QtPath.h"
-#include "SaveBuilder.h"
-#include "SystemText.h"
-#include "TempFolder.h"
+#include "actions/RenameDialog.h"
+#include "fixtures/SaveBuilder.h"
+#include "fixtures/TempFolder.h"
+#include "tests/support/BoxAnswer.h"
+#include "tests/support/ListRules.h"
+#include "tests/support/QtPath.h"
+#include "tests/support/SystemText.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -13,6 +13,8 @@
 #include <QTest>
 
 #include <memory>
+
+using namespace grevmir;
 
 namespace {
 

@@ -1,12 +1,14 @@
 // Stands in for the archiver in the zip tests: records how many arguments it got, then each on
 // a line of its own in UTF-8, in a file named after itself with ".args". The record is written
 // beside it first and then renamed, so that it appears complete.
-#include "CommandLine.h"
+#include "platform/CommandLine.h"
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <system_error>
+
+using namespace grevmir;
 
 int main(int argc, char **argv)
 {

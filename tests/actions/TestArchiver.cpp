@@ -1,11 +1,13 @@
-#include "TestArchiver.h"
+#include "tests/actions/TestArchiver.h"
 
-#include "ZipJob.h"
+#include "actions/ZipJob.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTest>
+
+namespace grevmir {
 
 namespace {
 
@@ -65,3 +67,5 @@ QByteArray TestArchiver::unpacked(const QString &archive)
         return "<no archive>";
     return unpack(archive);
 }
+
+} // namespace grevmir

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace grevmir {
+
 // Archivers the zip tests place in a temporary program folder.
 class TestArchiver
 {
@@ -35,3 +37,5 @@ private:
     // cannot be unpacked. Unzip on Linux, libzip on Windows, which has no unzip.
     static QByteArray unpack(const QString &archive);
 };
+
+} // namespace grevmir

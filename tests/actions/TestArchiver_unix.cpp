@@ -1,7 +1,9 @@
-#include "TestArchiver.h"
+#include "tests/actions/TestArchiver.h"
 
 #include <QProcess>
 #include <QStandardPaths>
+
+namespace grevmir {
 
 namespace {
 
@@ -28,3 +30,5 @@ QByteArray TestArchiver::unpack(const QString &archive)
         return "<unzip failed>";
     return unpack.readAllStandardOutput();
 }
+
+} // namespace grevmir

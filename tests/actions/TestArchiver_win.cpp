@@ -1,10 +1,12 @@
-#include "TestArchiver.h"
+#include "tests/actions/TestArchiver.h"
 
 #include <QDir>
 
 #include <zip.h>
 
 #include <memory>
+
+namespace grevmir {
 
 QString TestArchiver::realArchiverUnavailable()
 {
@@ -36,3 +38,5 @@ QByteArray TestArchiver::unpack(const QString &archive)
     }
     return content;
 }
+
+} // namespace grevmir

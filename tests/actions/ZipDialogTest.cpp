@@ -1,11 +1,11 @@
-#include "ZipDialog.h"
-#include "BoxAnswer.h"
-#include "QtPath.h"
-#include "SaveBuilder.h"
-#include "SystemText.h"
-#include "TempFolder.h"
-#include "TestArchiver.h"
-#include "ZipJob.h"
+#include "actions/ZipDialog.h"
+#include "actions/ZipJob.h"
+#include "fixtures/SaveBuilder.h"
+#include "fixtures/TempFolder.h"
+#include "tests/actions/TestArchiver.h"
+#include "tests/support/BoxAnswer.h"
+#include "tests/support/QtPath.h"
+#include "tests/support/SystemText.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,6 +17,8 @@
 
 #include <memory>
 #include <string>
+
+using namespace grevmir;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Art.h"
+#include "resources/Art.h"
 
 #include <QImage>
 #include <QImageReader>
@@ -6,6 +6,8 @@
 #include <QTest>
 
 #include <algorithm>
+
+using namespace grevmir;
 
 // The committed pictures are what the program shows: each must load, in the size it is drawn in
 // and the colours the look asks for. What they show is left to the eye.

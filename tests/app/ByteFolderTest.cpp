@@ -2,14 +2,14 @@
 // Windows-1252 name ("M\xFCller"), which Qt's own paths cannot hold. The program lists it, opens
 // it, starts in it, remembers it and hands it to the file manager by its bytes, as it does a
 // folder named in UTF-8.
-#include "BoxAnswer.h"
-#include "FileUrl.h"
-#include "MainWindow.h"
-#include "NativePath.h"
-#include "ProgramStart.h"
-#include "SaveBuilder.h"
-#include "TempFolder.h"
-#include "WindowDriver.h"
+#include "app/ProgramStart.h"
+#include "fixtures/SaveBuilder.h"
+#include "fixtures/TempFolder.h"
+#include "tests/support/BoxAnswer.h"
+#include "tests/support/WindowDriver.h"
+#include "ui/NativePath.h"
+#include "ui/system/FileUrl.h"
+#include "window/MainWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,6 +28,8 @@
 #include <memory>
 #include <sstream>
 #include <string>
+
+using namespace grevmir;
 
 namespace fs = std::filesystem;
 

@@ -1,6 +1,6 @@
-#include "FolderMemory.h"
-#include "FileBytes.h"
-#include "PermissionsHold.h"
+#include "app/FolderMemory.h"
+#include "tests/permissions/PermissionsHold.h"
+#include "tests/support/FileBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,10 +8,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "OddFile.h"
+#include "tests/support/OddFile.h"
 
 #include <algorithm>
 #include <memory>
+
+using namespace grevmir;
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "ProgramStart.h"
-#include "BoxAnswer.h"
-#include "FileBytes.h"
-#include "FolderMemory.h"
-#include "MainWindow.h"
-#include "SystemErrorText.h"
-#include "Text.h"
-#include "WindowDriver.h"
+#include "app/ProgramStart.h"
+#include "app/FolderMemory.h"
+#include "platform/SystemErrorText.h"
+#include "save/Text.h"
+#include "tests/support/BoxAnswer.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/WindowDriver.h"
+#include "window/MainWindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -19,6 +19,8 @@
 #include <QWindow>
 
 #include <memory>
+
+using namespace grevmir;
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Qt's own texts in German, from the translation built into the program, whatever the locale.
-#include "QtGermanTexts.h"
-#include "BoxAnswer.h"
-#include "FailureBox.h"
-#include "WindowHarness.h"
+#include "app/QtGermanTexts.h"
+#include "tests/support/BoxAnswer.h"
+#include "tests/support/WindowHarness.h"
+#include "ui/FailureBox.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -12,6 +12,8 @@
 #include <QTest>
 
 #include <memory>
+
+using namespace grevmir;
 
 namespace {
 

@@ -2,12 +2,14 @@
 // write into it, creates MARKER once it holds it and keeps it until it is killed, as another
 // archiver that writes there for long, or crashes while it writes.
 
-#include "ArchiveLock.h"
-#include "CommandLine.h"
+#include "archiver/ArchiveLock.h"
+#include "platform/CommandLine.h"
 
 #include <chrono>
 #include <fstream>
 #include <thread>
+
+using namespace grevmir;
 
 int main(int argc, char **argv)
 {

@@ -1,11 +1,13 @@
 // The lines that zip prints for the window, read as the window reads them: only a whole line of
 // zip's own counts, whatever another archiver prints.
-#include "ArchiverReport.h"
+#include "archiver/ArchiverReport.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
+
+using namespace grevmir;
 
 namespace {
 

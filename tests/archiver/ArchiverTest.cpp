@@ -1,12 +1,12 @@
 // Runs the built archiver on real files in a temporary folder and reads its archives back with
 // unzip, Python's zipfile module and 7-Zip, as the recipient of a mailed save does.
 
-#include "ProgramRun.h"
-#include "SpecialFile.h"
-#include "SystemErrorText.h"
-#include "TestSystem.h"
-#include "TestZip.h"
-#include "Text.h"
+#include "platform/SystemErrorText.h"
+#include "save/Text.h"
+#include "tests/archiver/TestSystem.h"
+#include "tests/savinfo/ProgramRun.h"
+#include "tests/support/SpecialFile.h"
+#include "tests/support/TestZip.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +27,8 @@
 #include <thread>
 #include <utility>
 #include <vector>
+
+using namespace grevmir;
 
 namespace fs = std::filesystem;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProgramRun.h"
+#include "tests/savinfo/ProgramRun.h"
 
 #include <ctime>
 #include <filesystem>
@@ -8,6 +8,8 @@
 #include <string>
 #include <system_error>
 #include <vector>
+
+namespace grevmir {
 
 // The archiver's test cases that each system sets up in its own way, or cannot set up at all.
 class TestSystem
@@ -61,3 +63,5 @@ public:
                                          const std::vector<std::filesystem::path> &arguments,
                                          const std::filesystem::path &scratch);
 };
+
+} // namespace grevmir

@@ -1,4 +1,4 @@
-#include "TestSystem.h"
+#include "tests/archiver/TestSystem.h"
 
 #include <cerrno>
 #include <chrono>
@@ -15,6 +15,8 @@
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+namespace grevmir {
 
 namespace {
 
@@ -171,3 +173,5 @@ ProgramOutput TestSystem::runReader(const std::filesystem::path &reader,
 {
     return runProgram(reader, arguments, scratch);
 }
+
+} // namespace grevmir

@@ -1,4 +1,4 @@
-#include "TestSystem.h"
+#include "tests/archiver/TestSystem.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -9,6 +9,8 @@
 #include <fstream>
 #include <iterator>
 #include <system_error>
+
+namespace grevmir {
 
 std::string TestSystem::makeSocket(const std::filesystem::path &)
 {
@@ -148,3 +150,5 @@ ProgramOutput TestSystem::runUnprivileged(const std::filesystem::path &program,
 {
     return runProgram(program, arguments, scratch);
 }
+
+} // namespace grevmir

@@ -3,10 +3,10 @@
 // archives that unpack a few kilobytes into gigabytes), an archive that writes more than one
 // archive may, and an unpacking that is stopped.
 
-#include "TempFolder.h"
-#include "TestZip.h"
-#include "UnpackError.h"
-#include "UnpackSaves.h"
+#include "archiver/UnpackError.h"
+#include "archiver/UnpackSaves.h"
+#include "fixtures/TempFolder.h"
+#include "tests/support/TestZip.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,8 @@
 #include <map>
 #include <string>
 #include <vector>
+
+using namespace grevmir;
 
 namespace fs = std::filesystem;
 using grevmir::UnpackError;

@@ -1,11 +1,11 @@
 // Runs the built grevmir-unpack as the window does: its report on the standard output, its
 // calls and their status.
 
-#include "ProgramRun.h"
-#include "TempFolder.h"
-#include "TestZip.h"
-#include "UnpackError.h"
-#include "UnpackReport.h"
+#include "archiver/UnpackError.h"
+#include "archiver/UnpackReport.h"
+#include "fixtures/TempFolder.h"
+#include "tests/savinfo/ProgramRun.h"
+#include "tests/support/TestZip.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,8 @@
 #include <set>
 #include <sstream>
 #include <thread>
+
+using namespace grevmir;
 
 namespace fs = std::filesystem;
 

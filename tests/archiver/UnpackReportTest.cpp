@@ -2,13 +2,15 @@
 // was, error categories and entry names of any bytes included, and a report cut short or
 // garbled is no report.
 
-#include "UnpackReport.h"
-#include "UnpackError.h"
+#include "archiver/UnpackReport.h"
+#include "archiver/UnpackError.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
+
+using namespace grevmir;
 
 namespace fs = std::filesystem;
 using grevmir::UnpackError;

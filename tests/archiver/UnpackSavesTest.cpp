@@ -2,11 +2,11 @@
 // or hostile sender's archiver would: names that lead out of the
 // folder, a huge entry, too many entries, names that are taken.
 
-#include "UnpackSaves.h"
-#include "TempFolder.h"
-#include "TestSystem.h"
-#include "TestZip.h"
-#include "UnpackError.h"
+#include "archiver/UnpackSaves.h"
+#include "archiver/UnpackError.h"
+#include "fixtures/TempFolder.h"
+#include "tests/archiver/TestSystem.h"
+#include "tests/support/TestZip.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+using namespace grevmir;
 
 namespace fs = std::filesystem;
 using grevmir::UnpackError;

@@ -1,10 +1,10 @@
 // The window's side of grevmir-unpack --watch-input on Linux: it reads the report as it comes
 // and stops the unpacking by closing the unpacker's input, or by going away.
 
-#include "TempFolder.h"
-#include "TestZip.h"
-#include "UnpackError.h"
-#include "UnpackReport.h"
+#include "archiver/UnpackError.h"
+#include "archiver/UnpackReport.h"
+#include "fixtures/TempFolder.h"
+#include "tests/support/TestZip.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,8 @@
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+using namespace grevmir;
 
 namespace fs = std::filesystem;
 

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+namespace grevmir {
+
 namespace fuzz {
 
 // A promise that does not hold ends the run as a crash, which libFuzzer keeps with its input;
@@ -13,3 +15,5 @@ inline void check(bool condition)
 }
 
 } // namespace fuzz
+
+} // namespace grevmir

@@ -1,9 +1,9 @@
 // libFuzzer target: any Maps.txt, in any encoding or shape, gives a table of at most 100 entries
 // whose every identifier is found again, with the name of its first entry.
 
-#include "FuzzCheck.h"
-#include "MapTable.h"
-#include "Text.h"
+#include "save/MapTable.h"
+#include "save/Text.h"
+#include "tests/fuzz/FuzzCheck.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,12 +2,12 @@
 // summary built from it without any fault. The bytes past the record's end are read as a
 // Maps.txt, so that the lookup meets tables of every shape.
 
-#include "FuzzCheck.h"
-#include "MapTable.h"
-#include "SaveFile.h"
-#include "SaveRecord.h"
-#include "SaveSummary.h"
-#include "Text.h"
+#include "platform/SaveFile.h"
+#include "save/MapTable.h"
+#include "save/SaveRecord.h"
+#include "save/SaveSummary.h"
+#include "save/Text.h"
+#include "tests/fuzz/FuzzCheck.h"
 
 #include <cstddef>
 #include <cstdint>

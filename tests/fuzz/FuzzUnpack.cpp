@@ -3,14 +3,16 @@
 // the archive writes no more than its limit, no temporary file stays, and each file that is
 // there is a save that the report names as written.
 
-#include "FuzzCheck.h"
-#include "TempFolder.h"
-#include "UnpackSaves.h"
+#include "archiver/UnpackSaves.h"
+#include "fixtures/TempFolder.h"
+#include "tests/fuzz/FuzzCheck.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
 #include <set>
+
+using namespace grevmir;
 
 namespace fs = std::filesystem;
 using fuzz::check;

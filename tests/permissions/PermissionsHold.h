@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+namespace grevmir {
+
 // While one lives, the permission bits of files and folders stop the calling thread as they
 // stop any user: root, who passes over them, lays down the privileges that let it do so, and
 // takes them up again at the end. Windows cannot narrow a folder's permissions through its
@@ -26,3 +28,5 @@ private:
     std::string m_unavailable;
     bool m_lowered = false;
 };
+
+} // namespace grevmir

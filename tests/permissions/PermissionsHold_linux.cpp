@@ -1,4 +1,4 @@
-#include "PermissionsHold.h"
+#include "tests/permissions/PermissionsHold.h"
 
 #include <cerrno>
 #include <cstring>
@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+
+namespace grevmir {
 
 namespace {
 
@@ -73,3 +75,5 @@ std::string PermissionsHold::giveToAnotherUser(const std::filesystem::path &path
         return std::string("chown failed: ") + std::strerror(errno);
     return {};
 }
+
+} // namespace grevmir

@@ -1,4 +1,6 @@
-#include "PermissionsHold.h"
+#include "tests/permissions/PermissionsHold.h"
+
+namespace grevmir {
 
 PermissionsHold::PermissionsHold()
     : m_unavailable("the read-only attribute of a folder does not stop anyone from creating files "
@@ -12,3 +14,5 @@ std::string PermissionsHold::giveToAnotherUser(const std::filesystem::path &)
 {
     return "giving a file to another user needs an account of that user and its rights";
 }
+
+} // namespace grevmir

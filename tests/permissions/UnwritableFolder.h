@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+namespace grevmir {
+
 class PermissionsHold;
 
 // While one lives, a folder refuses this process new entries and the removal or renaming of its
@@ -31,3 +33,5 @@ private:
     bool m_taken = false;
     std::unique_ptr<PermissionsHold> m_hold;
 };
+
+} // namespace grevmir

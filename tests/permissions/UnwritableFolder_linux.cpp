@@ -1,8 +1,10 @@
-#include "UnwritableFolder.h"
+#include "tests/permissions/UnwritableFolder.h"
 
-#include "PermissionsHold.h"
+#include "tests/permissions/PermissionsHold.h"
 
 #include <system_error>
+
+namespace grevmir {
 
 namespace fs = std::filesystem;
 
@@ -42,3 +44,5 @@ void UnwritableFolder::restore()
     }
     m_hold.reset();
 }
+
+} // namespace grevmir

@@ -1,11 +1,13 @@
-#include "UnwritableFolder.h"
+#include "tests/permissions/UnwritableFolder.h"
 
-#include "PermissionsHold.h"
+#include "tests/permissions/PermissionsHold.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
 #include <windows.h>
+
+namespace grevmir {
 
 namespace fs = std::filesystem;
 
@@ -76,3 +78,5 @@ void UnwritableFolder::restore()
         changeAttribute(m_folder, "-i");
     m_taken = false;
 }
+
+} // namespace grevmir

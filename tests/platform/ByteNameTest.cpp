@@ -1,23 +1,25 @@
 // Linux only: file names and arguments are bytes there, and a name unpacked from an archive made
 // on Windows keeps its Windows-1252 bytes. Every concern works on those bytes as they are.
 
-#include "CommandLine.h"
-#include "CurrentFolder.h"
-#include "FolderListing.h"
-#include "PathText.h"
-#include "RemoveSave.h"
-#include "RenameSave.h"
-#include "SaveFile.h"
+#include "platform/CommandLine.h"
+#include "platform/CurrentFolder.h"
+#include "platform/FolderListing.h"
+#include "platform/PathText.h"
+#include "platform/RemoveSave.h"
+#include "platform/RenameSave.h"
+#include "platform/SaveFile.h"
 
-#include "Printers.h"
-#include "SaveBuilder.h"
-#include "TempFolder.h"
+#include "fixtures/SaveBuilder.h"
+#include "fixtures/TempFolder.h"
+#include "tests/save/Printers.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
+
+using namespace grevmir;
 
 namespace fs = std::filesystem;
 using grevmir::Text;

@@ -1,14 +1,16 @@
 // The program's arguments as the system hands them over: every one after the program's name,
 // whole and in order.
 
-#include "CommandLine.h"
+#include "platform/CommandLine.h"
 
-#include "ProgramArguments.h"
+#include "tests/platform/ProgramArguments.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <vector>
+
+using namespace grevmir;
 
 namespace fs = std::filesystem;
 

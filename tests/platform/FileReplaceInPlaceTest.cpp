@@ -1,15 +1,17 @@
 // Replacing a file whole, as Path.txt is written at exit, also in a write-protected folder.
 
-#include "FileReplace.h"
+#include "platform/FileReplace.h"
 
-#include "PermissionsHold.h"
-#include "TempFolder.h"
+#include "fixtures/TempFolder.h"
+#include "tests/permissions/PermissionsHold.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
+
+using namespace grevmir;
 
 namespace fs = std::filesystem;
 

@@ -1,10 +1,10 @@
 // Writing Path.txt whole: the new bytes exactly, no temporary file left behind, and the old
 // file untouched when the write fails.
 
-#include "FileReplace.h"
+#include "platform/FileReplace.h"
 
-#include "SaveBuilder.h"
-#include "TempFolder.h"
+#include "fixtures/SaveBuilder.h"
+#include "fixtures/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+
+using namespace grevmir;
 
 namespace fs = std::filesystem;
 

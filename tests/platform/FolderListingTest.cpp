@@ -1,10 +1,10 @@
 // Listing a folder: its visible files and subfolders, told apart, with their names as the file
 // system holds them and as the player reads them.
 
-#include "FolderListing.h"
+#include "platform/FolderListing.h"
 
-#include "PlatformTestSystem.h"
-#include "TempFolder.h"
+#include "fixtures/TempFolder.h"
+#include "tests/platform/PlatformTestSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,8 @@
 #include <string>
 #include <tuple>
 #include <vector>
+
+using namespace grevmir;
 
 namespace fs = std::filesystem;
 

@@ -1,15 +1,15 @@
 // Writing a save under a new name: through a temporary file, never over another file, and
 // nothing left behind when it fails.
 
-#include "NewFile.h"
-#include "NewFileBatch.h"
+#include "platform/NewFile.h"
+#include "platform/NewFileBatch.h"
 
-#include "FileRead.h"
+#include "platform/FileRead.h"
 
-#include "PlatformTestSystem.h"
-#include "SaveBuilder.h"
-#include "SpecialFile.h"
-#include "TempFolder.h"
+#include "fixtures/SaveBuilder.h"
+#include "fixtures/TempFolder.h"
+#include "tests/platform/PlatformTestSystem.h"
+#include "tests/support/SpecialFile.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,8 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+
+using namespace grevmir;
 
 namespace fs = std::filesystem;
 

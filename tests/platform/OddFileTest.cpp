@@ -1,15 +1,15 @@
 // Files a player's disk may hold where a save or Maps.txt is expected: FIFOs, devices, links to
 // them and huge files. None of them may make a reading wait or take unbounded memory.
 
-#include "FileRead.h"
-#include "FolderListing.h"
-#include "MapTable.h"
-#include "MapsFile.h"
-#include "SaveFile.h"
-#include "SaveRecord.h"
+#include "platform/FileRead.h"
+#include "platform/FolderListing.h"
+#include "platform/MapsFile.h"
+#include "platform/SaveFile.h"
+#include "save/MapTable.h"
+#include "save/SaveRecord.h"
 
-#include "SpecialFile.h"
-#include "TempFolder.h"
+#include "fixtures/TempFolder.h"
+#include "tests/support/SpecialFile.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +19,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+using namespace grevmir;
 
 namespace fs = std::filesystem;
 using grevmir::SaveReadStatus;

@@ -1,6 +1,8 @@
-#include "ProgramArguments.h"
+#include "tests/platform/ProgramArguments.h"
 
 #include <gtest/gtest.h>
+
+using namespace grevmir;
 
 int main(int argc, char **argv)
 {

@@ -5,6 +5,8 @@
 #include <system_error>
 #include <vector>
 
+namespace grevmir {
+
 // What the platform tests set up, or expect, in each system's own way.
 class PlatformTestSystem
 {
@@ -35,3 +37,5 @@ public:
     // What the system says when a folder is to be deleted as a file.
     static std::errc folderDeletionError();
 };
+
+} // namespace grevmir

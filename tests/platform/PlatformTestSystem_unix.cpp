@@ -1,7 +1,9 @@
-#include "PlatformTestSystem.h"
+#include "tests/platform/PlatformTestSystem.h"
 
 #include <algorithm>
 #include <cstdlib>
+
+namespace grevmir {
 
 std::filesystem::path PlatformTestSystem::hiddenName(const std::string &name)
 {
@@ -60,3 +62,5 @@ bool PlatformTestSystem::trashAsksWhenTurnedAway()
 {
     return false;
 }
+
+} // namespace grevmir

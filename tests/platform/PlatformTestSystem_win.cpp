@@ -1,4 +1,4 @@
-#include "PlatformTestSystem.h"
+#include "tests/platform/PlatformTestSystem.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+
+namespace grevmir {
 
 std::filesystem::path PlatformTestSystem::hiddenName(const std::string &name)
 {
@@ -71,3 +73,5 @@ bool PlatformTestSystem::trashAsksWhenTurnedAway()
 {
     return true;
 }
+
+} // namespace grevmir

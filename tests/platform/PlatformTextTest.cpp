@@ -1,23 +1,25 @@
-#include "FileRead.h"
-#include "FolderListing.h"
-#include "MapTable.h"
-#include "RemoveSave.h"
-#include "RenameSave.h"
-#include "SaveFile.h"
-#include "SaveRecord.h"
-#include "SystemCodePage.h"
-#include "SystemErrorText.h"
-#include "Text.h"
+#include "platform/FileRead.h"
+#include "platform/FolderListing.h"
+#include "platform/RemoveSave.h"
+#include "platform/RenameSave.h"
+#include "platform/SaveFile.h"
+#include "platform/SystemCodePage.h"
+#include "platform/SystemErrorText.h"
+#include "save/MapTable.h"
+#include "save/SaveRecord.h"
+#include "save/Text.h"
 
-#include "Printers.h"
-#include "SaveBuilder.h"
-#include "TempFolder.h"
+#include "fixtures/SaveBuilder.h"
+#include "fixtures/TempFolder.h"
+#include "tests/save/Printers.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <functional>
 #include <string>
+
+using namespace grevmir;
 
 using namespace std::string_literals;
 using grevmir::Text;

@@ -1,6 +1,8 @@
-#include "ProgramArguments.h"
+#include "tests/platform/ProgramArguments.h"
 
 #include <vector>
+
+namespace grevmir {
 
 int ProgramArguments::s_count = 0;
 char **ProgramArguments::s_values = nullptr;
@@ -14,3 +16,5 @@ void ProgramArguments::keep(int argc, char **argv)
     s_count = argc;
     s_values = copy.data();
 }
+
+} // namespace grevmir

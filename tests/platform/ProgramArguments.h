@@ -1,5 +1,7 @@
 #pragma once
 
+namespace grevmir {
+
 // The test program's arguments as main received them, before GoogleTest takes its own flags
 // out of them.
 class ProgramArguments
@@ -13,3 +15,5 @@ private:
     static int s_count;
     static char **s_values;
 };
+
+} // namespace grevmir

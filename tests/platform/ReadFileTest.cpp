@@ -1,18 +1,18 @@
 // Reading the program's files and saves on every system: how far a file is read, and what
 // stands in for a file that cannot be read (a folder, a device, nothing at all).
 
-#include "FileRead.h"
-#include "MapTable.h"
-#include "MapsFile.h"
-#include "SaveFile.h"
-#include "SaveRecord.h"
-#include "SystemErrorText.h"
+#include "platform/FileRead.h"
+#include "platform/MapsFile.h"
+#include "platform/SaveFile.h"
+#include "platform/SystemErrorText.h"
+#include "save/MapTable.h"
+#include "save/SaveRecord.h"
 
-#include "PlatformTestSystem.h"
-#include "Printers.h"
-#include "SaveBuilder.h"
-#include "SpecialFile.h"
-#include "TempFolder.h"
+#include "fixtures/SaveBuilder.h"
+#include "fixtures/TempFolder.h"
+#include "tests/platform/PlatformTestSystem.h"
+#include "tests/save/Printers.h"
+#include "tests/support/SpecialFile.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +20,8 @@
 #include <fstream>
 #include <optional>
 #include <string>
+
+using namespace grevmir;
 
 namespace fs = std::filesystem;
 using grevmir::SaveReadStatus;

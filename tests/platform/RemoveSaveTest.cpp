@@ -1,12 +1,12 @@
 // Removing a save: what is refused before anything is touched, and deleting for good. Where a
 // removed save goes (the trash) is not looked at here.
 
-#include "RemoveSave.h"
+#include "platform/RemoveSave.h"
 
-#include "PlatformTestSystem.h"
-#include "SaveBuilder.h"
-#include "TempFolder.h"
-#include "UnwritableFolder.h"
+#include "fixtures/SaveBuilder.h"
+#include "fixtures/TempFolder.h"
+#include "tests/permissions/UnwritableFolder.h"
+#include "tests/platform/PlatformTestSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+using namespace grevmir;
 
 namespace fs = std::filesystem;
 

@@ -1,11 +1,11 @@
 // Renaming a save in its folder: never over another file, never out of the folder or out of
 // the file list's view.
 
-#include "RenameSave.h"
+#include "platform/RenameSave.h"
 
-#include "PlatformTestSystem.h"
-#include "SaveBuilder.h"
-#include "TempFolder.h"
+#include "fixtures/SaveBuilder.h"
+#include "fixtures/TempFolder.h"
+#include "tests/platform/PlatformTestSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+
+using namespace grevmir;
 
 namespace fs = std::filesystem;
 

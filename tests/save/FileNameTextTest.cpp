@@ -1,8 +1,10 @@
-#include "Text.h"
+#include "save/Text.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+
+using namespace grevmir;
 
 namespace {
 

@@ -1,9 +1,11 @@
-#include "ForeignName.h"
-#include "SaveName.h"
+#include "save/ForeignName.h"
+#include "save/SaveName.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+
+using namespace grevmir;
 
 namespace {
 

@@ -1,13 +1,15 @@
-#include "MapTable.h"
-#include "MapsFile.h"
+#include "save/MapTable.h"
+#include "platform/MapsFile.h"
 
-#include "TempFolder.h"
+#include "fixtures/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
 #include <vector>
+
+using namespace grevmir;
 
 using namespace std::string_literals;
 using grevmir::MapTable;

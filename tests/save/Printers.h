@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SaveRecord.h"
+#include "save/SaveRecord.h"
 
 #include <gtest/gtest.h>
 

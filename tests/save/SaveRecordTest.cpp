@@ -1,14 +1,16 @@
-#include "SaveRecord.h"
-#include "SaveFile.h"
-#include "SystemErrorText.h"
+#include "save/SaveRecord.h"
+#include "platform/SaveFile.h"
+#include "platform/SystemErrorText.h"
 
-#include "Printers.h"
-#include "SaveBuilder.h"
-#include "TempFolder.h"
+#include "fixtures/SaveBuilder.h"
+#include "fixtures/TempFolder.h"
+#include "tests/save/Printers.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+
+using namespace grevmir;
 
 using namespace std::string_literals;
 using grevmir::SaveReadStatus;

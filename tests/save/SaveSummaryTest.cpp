@@ -1,10 +1,12 @@
-#include "SaveSummary.h"
+#include "save/SaveSummary.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <vector>
+
+using namespace grevmir;
 
 using namespace std::string_literals;
 using grevmir::MapTable;

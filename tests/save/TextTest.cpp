@@ -1,9 +1,11 @@
-#include "Text.h"
+#include "save/Text.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+using namespace grevmir;
 
 using namespace std::string_literals;
 using grevmir::Text;

@@ -1,4 +1,4 @@
-#include "ProgramRun.h"
+#include "tests/savinfo/ProgramRun.h"
 
 #include <fstream>
 #include <sstream>
@@ -14,6 +14,8 @@
 
 extern char **environ;
 #endif
+
+namespace grevmir {
 
 namespace {
 
@@ -210,3 +212,5 @@ ProgramOutput runProgram(const std::filesystem::path &program,
     output.err = contentOf(errFile);
     return output;
 }
+
+} // namespace grevmir

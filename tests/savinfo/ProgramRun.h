@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace grevmir {
+
 struct ProgramOutput
 {
     int exitCode = -1; // -1 when the program could not be started or did not exit normally
@@ -47,3 +49,5 @@ private:
     bool m_ended = false;
     int m_exitCode = -1;
 };
+
+} // namespace grevmir

@@ -1,10 +1,10 @@
 // grevmir-savinfo on what a player's disk may hold beside real saves, and on an output that
 // cannot be written.
 
-#include "MapTable.h"
-#include "ProgramRun.h"
-#include "SaveRecord.h"
-#include "SpecialFile.h"
+#include "save/MapTable.h"
+#include "save/SaveRecord.h"
+#include "tests/savinfo/ProgramRun.h"
+#include "tests/support/SpecialFile.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,8 @@
 #include <fstream>
 #include <random>
 #include <string>
+
+using namespace grevmir;
 
 namespace fs = std::filesystem;
 

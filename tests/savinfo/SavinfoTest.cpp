@@ -1,11 +1,11 @@
 // Runs the built grevmir-savinfo on saves written to a temporary folder, as a user would.
 
-#include "ProgramRun.h"
-#include "SaveBuilder.h"
-#include "SaveFile.h"
-#include "SaveRecord.h"
-#include "TempFolder.h"
-#include "Text.h"
+#include "fixtures/SaveBuilder.h"
+#include "fixtures/TempFolder.h"
+#include "platform/SaveFile.h"
+#include "save/SaveRecord.h"
+#include "save/Text.h"
+#include "tests/savinfo/ProgramRun.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+using namespace grevmir;
 
 namespace fs = std::filesystem;
 

@@ -1,4 +1,4 @@
-#include "BoxAnswer.h"
+#include "tests/support/BoxAnswer.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+
+namespace grevmir {
 
 int titleBarNeeds(const QString &title)
 {
@@ -107,3 +109,5 @@ int BoxAnswer::nextKey()
         return Qt::Key_Return;
     return m_keys.isEmpty() ? 0 : m_keys.takeFirst();
 }
+
+} // namespace grevmir

@@ -10,6 +10,8 @@
 
 #include <initializer_list>
 
+namespace grevmir {
+
 // What a message box showed.
 struct SeenBox
 {
@@ -68,3 +70,5 @@ private:
     QTimer m_timer;
     QList<SeenBox> m_boxes;
 };
+
+} // namespace grevmir

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+namespace grevmir {
+
 // A FIFO that records whether anything opened it to read, and lets each such reader go at once
 // with an end of file, so that a control that takes it for a picture to load shows the fault
 // instead of hanging the test. Where the system has no FIFOs none is made, and nothing can open
@@ -23,3 +25,5 @@ private:
     struct State;
     std::unique_ptr<State> m_state;
 };
+
+} // namespace grevmir

@@ -1,7 +1,7 @@
-#include "FifoWatch.h"
+#include "tests/support/FifoWatch.h"
 
-#include "QtPath.h"
-#include "SpecialFile.h"
+#include "tests/support/QtPath.h"
+#include "tests/support/SpecialFile.h"
 
 #include <QFile>
 
@@ -10,6 +10,8 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+
+namespace grevmir {
 
 struct FifoWatch::State
 {
@@ -65,3 +67,5 @@ bool FifoWatch::opened() const
 {
     return m_state->opened;
 }
+
+} // namespace grevmir

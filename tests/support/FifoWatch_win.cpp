@@ -1,4 +1,6 @@
-#include "FifoWatch.h"
+#include "tests/support/FifoWatch.h"
+
+namespace grevmir {
 
 // Windows has no FIFOs in folders.
 struct FifoWatch::State
@@ -18,3 +20,5 @@ bool FifoWatch::opened() const
 {
     return false;
 }
+
+} // namespace grevmir

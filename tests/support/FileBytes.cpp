@@ -1,6 +1,8 @@
-#include "FileBytes.h"
+#include "tests/support/FileBytes.h"
 
 #include <QFile>
+
+namespace grevmir {
 
 QByteArray FileBytes::read(const QString &path)
 {
@@ -14,3 +16,5 @@ bool FileBytes::write(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
            file.write(bytes) == bytes.size();
 }
+
+} // namespace grevmir

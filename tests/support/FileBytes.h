@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace grevmir {
+
 // Whole files as bytes, with no line-end translation.
 class FileBytes
 {
@@ -12,3 +14,5 @@ public:
     // Writes bytes in place of what the file held; false when not all of them were written.
     static bool write(const QString &path, const QByteArray &bytes);
 };
+
+} // namespace grevmir

@@ -1,4 +1,4 @@
-#include "FontFit.h"
+#include "tests/support/FontFit.h"
 
 #include <QAbstractButton>
 #include <QFontMetrics>
@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+
+namespace grevmir {
 
 QRect FontFit::textRoom(const QWidget *widget)
 {
@@ -70,3 +72,5 @@ QString FontFit::groupProblem(const QList<const QWidget *> &group, qreal specifi
         return QStringLiteral("every caption still fits at %1 pt").arg(size + 0.25);
     return {};
 }
+
+} // namespace grevmir

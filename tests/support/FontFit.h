@@ -7,6 +7,8 @@
 
 class QWidget;
 
+namespace grevmir {
+
 // Checks that captions are shown whole at the largest size that allows it.
 class FontFit
 {
@@ -23,3 +25,5 @@ public:
     // what is wrong, empty when nothing is.
     static QString groupProblem(const QList<const QWidget *> &group, qreal specified);
 };
+
+} // namespace grevmir

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace grevmir {
+
 // Whether deleted saves go to the program's own freedesktop trash, whose folders and records the
 // tests can look into; the Windows recycle bin keeps a layout of its own.
 class FreedesktopTrash
@@ -7,3 +9,5 @@ class FreedesktopTrash
 public:
     static bool isOurs();
 };
+
+} // namespace grevmir

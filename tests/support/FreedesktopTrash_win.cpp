@@ -1,6 +1,10 @@
-#include "FreedesktopTrash.h"
+#include "tests/support/FreedesktopTrash.h"
+
+namespace grevmir {
 
 bool FreedesktopTrash::isOurs()
 {
     return false;
 }
+
+} // namespace grevmir

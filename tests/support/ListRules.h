@@ -1,5 +1,7 @@
 #pragma once
 
+namespace grevmir {
+
 // What the file list shows differently on each system.
 class ListRules
 {
@@ -8,3 +10,5 @@ public:
     // the system marks hidden (Windows).
     static bool hidesDotNames();
 };
+
+} // namespace grevmir

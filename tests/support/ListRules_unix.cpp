@@ -1,6 +1,10 @@
-#include "ListRules.h"
+#include "tests/support/ListRules.h"
+
+namespace grevmir {
 
 bool ListRules::hidesDotNames()
 {
     return true;
 }
+
+} // namespace grevmir

@@ -1,7 +1,9 @@
-#include "OddFile.h"
+#include "tests/support/OddFile.h"
 
-#include "QtPath.h"
-#include "SpecialFile.h"
+#include "tests/support/QtPath.h"
+#include "tests/support/SpecialFile.h"
+
+namespace grevmir {
 
 bool OddFile::supported()
 {
@@ -22,3 +24,5 @@ bool OddFile::linkToEmptyDevice(const QString &path)
 {
     return SpecialFile::linkToEmptyDevice(QtPath::toStd(path)).empty();
 }
+
+} // namespace grevmir

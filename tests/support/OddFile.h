@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace grevmir {
+
 // SpecialFile's FIFOs and links to devices, at paths in Qt's terms. Where the system has none,
 // each call returns false and the test skips that case.
 class OddFile
@@ -13,3 +15,5 @@ public:
     static bool linkToEndlessDevice(const QString &path);
     static bool linkToEmptyDevice(const QString &path);
 };
+
+} // namespace grevmir

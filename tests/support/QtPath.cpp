@@ -1,4 +1,6 @@
-#include "QtPath.h"
+#include "tests/support/QtPath.h"
+
+namespace grevmir {
 
 QString QtPath::fromStd(const std::filesystem::path &path)
 {
@@ -9,3 +11,5 @@ std::filesystem::path QtPath::toStd(const QString &path)
 {
     return path.toStdU16String();
 }
+
+} // namespace grevmir

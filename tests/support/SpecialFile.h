@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+namespace grevmir {
+
 // Files that are no regular file, where the system has them: FIFOs, devices and links to them.
 // Where it has none, each maker says why not and the test skips that case.
 class SpecialFile
@@ -23,3 +25,5 @@ public:
     // A device whose reading never ends: /dev/zero; empty on Windows, where no path names one.
     static std::filesystem::path endlessDevice();
 };
+
+} // namespace grevmir

@@ -1,10 +1,12 @@
-#include "SpecialFile.h"
+#include "tests/support/SpecialFile.h"
 
 #include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
 #include <system_error>
+
+namespace grevmir {
 
 namespace {
 
@@ -48,3 +50,5 @@ std::filesystem::path SpecialFile::endlessDevice()
 {
     return "/dev/zero";
 }
+
+} // namespace grevmir

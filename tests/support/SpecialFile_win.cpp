@@ -1,4 +1,6 @@
-#include "SpecialFile.h"
+#include "tests/support/SpecialFile.h"
+
+namespace grevmir {
 
 // Windows has no FIFOs in folders and no links to devices.
 bool SpecialFile::supported()
@@ -30,3 +32,5 @@ std::filesystem::path SpecialFile::endlessDevice()
 {
     return {};
 }
+
+} // namespace grevmir

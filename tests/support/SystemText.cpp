@@ -1,7 +1,9 @@
-#include "SystemText.h"
-#include "SystemErrorText.h"
+#include "tests/support/SystemText.h"
+#include "platform/SystemErrorText.h"
 
-#include "Text.h"
+#include "save/Text.h"
+
+namespace grevmir {
 
 QString SystemText::of(std::errc error)
 {
@@ -17,3 +19,5 @@ QString SystemText::textOf(const std::error_code &error)
 {
     return QString::fromStdU32String(grevmir::systemErrorText(error));
 }
+
+} // namespace grevmir

@@ -4,6 +4,8 @@
 
 #include <system_error>
 
+namespace grevmir {
+
 // The platform's description of an error, as the failure box shows it. Each system has codes of
 // its own: Windows reports a missing file and a missing folder apart, and a name that Linux
 // calls an invalid argument is an invalid name there.
@@ -21,3 +23,5 @@ private:
     static std::error_code missingFolderError();
     static QString textOf(const std::error_code &error);
 };
+
+} // namespace grevmir

@@ -1,4 +1,6 @@
-#include "SystemText.h"
+#include "tests/support/SystemText.h"
+
+namespace grevmir {
 
 // The platform layer passes errno on as it is.
 std::error_code SystemText::systemError(std::errc error)
@@ -10,3 +12,5 @@ std::error_code SystemText::missingFolderError()
 {
     return std::make_error_code(std::errc::no_such_file_or_directory);
 }
+
+} // namespace grevmir

@@ -1,9 +1,11 @@
-#include "SystemText.h"
+#include "tests/support/SystemText.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
 #include <windows.h>
+
+namespace grevmir {
 
 namespace {
 
@@ -38,3 +40,5 @@ std::error_code SystemText::missingFolderError()
 {
     return windowsError(ERROR_PATH_NOT_FOUND);
 }
+
+} // namespace grevmir

@@ -1,10 +1,12 @@
-#include "TestZip.h"
+#include "tests/support/TestZip.h"
 
 #include <zlib.h>
 
 #include <algorithm>
 #include <fstream>
 #include <stdexcept>
+
+namespace grevmir {
 
 namespace {
 
@@ -218,3 +220,5 @@ std::string TestZip::withComment(std::string archive, const std::string &comment
     archive[archive.size() - 1] = static_cast<char>(comment.size() >> 8);
     return archive + comment;
 }
+
+} // namespace grevmir

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+namespace grevmir {
+
 // Writes the tests' ZIP archives byte by byte, as any sender's archiver may write them and as a
 // hostile sender's tool may: entries stored or deflated, names with any bytes in them, flagged
 // UTF-8 or not, their times and comments, several directory entries that point at one stored
@@ -103,3 +105,5 @@ private:
     std::vector<Directory> m_directory;
     std::string m_comment;
 };
+
+} // namespace grevmir

@@ -4,7 +4,7 @@
 // of SIZE bytes, a kibibyte of noise of its own over and over, which deflate shrinks to little
 // but which takes unpacking its whole size. Entries are deflated and flagged UTF-8.
 
-#include "TestZip.h"
+#include "tests/support/TestZip.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -13,6 +13,8 @@
 #include <iterator>
 #include <random>
 #include <string>
+
+using namespace grevmir;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ToolTipProbe.h"
+#include "tests/support/ToolTipProbe.h"
 
 #include <QCoreApplication>
 #include <QHelpEvent>
@@ -6,6 +6,8 @@
 #include <QTextDocument>
 #include <QToolTip>
 #include <QWidget>
+
+namespace grevmir {
 
 namespace {
 
@@ -49,3 +51,5 @@ QString ToolTipProbe::at(QWidget *widget, const QPoint &point)
         return QStringLiteral("<an earlier tooltip stays>");
     return open(widget, point);
 }
+
+} // namespace grevmir

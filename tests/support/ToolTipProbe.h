@@ -5,6 +5,8 @@
 
 class QWidget;
 
+namespace grevmir {
+
 // Opens tooltips as hovering does, by a tooltip event at a point, and reads what they show.
 class ToolTipProbe
 {
@@ -21,3 +23,5 @@ public:
     // it for rich text, without loading any picture it names.
     static QString shown(const QString &toolTip);
 };
+
+} // namespace grevmir

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+namespace grevmir {
+
 // Takes from this process the right to read a folder's entries, as a folder without read
 // permission does for an ordinary user, and gives it back at the latest at its end. Where the
 // system does not let a test do that, unavailable() says why and the folder stays as it was.
@@ -31,3 +33,5 @@ private:
     // Root's privileges that read past permissions, set aside while the folder is unreadable.
     std::unique_ptr<Privileges> m_privileges;
 };
+
+} // namespace grevmir

@@ -1,4 +1,4 @@
-#include "UnreadableFolder.h"
+#include "tests/support/UnreadableFolder.h"
 
 #include <algorithm>
 #include <dirent.h>
@@ -6,6 +6,8 @@
 #include <linux/capability.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+
+namespace grevmir {
 
 // Root reads any folder by two capabilities. They are taken from the effective set of the
 // calling thread alone (the one that runs the window and its watcher) and kept in its permitted
@@ -75,3 +77,5 @@ void UnreadableFolder::restore()
     m_taken = false;
     m_privileges.reset();
 }
+
+} // namespace grevmir

@@ -1,4 +1,6 @@
-#include "UnreadableFolder.h"
+#include "tests/support/UnreadableFolder.h"
+
+namespace grevmir {
 
 struct UnreadableFolder::Privileges
 {
@@ -15,3 +17,5 @@ UnreadableFolder::UnreadableFolder(const QString &folder)
 UnreadableFolder::~UnreadableFolder() = default;
 
 void UnreadableFolder::restore() {}
+
+} // namespace grevmir

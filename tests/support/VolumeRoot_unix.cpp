@@ -1,6 +1,10 @@
-#include "VolumeRoot.h"
+#include "tests/support/VolumeRoot.h"
+
+namespace grevmir {
 
 QString VolumeRoot::entryFor(const QString &)
 {
     return QStringLiteral("/");
 }
+
+} // namespace grevmir

@@ -1,4 +1,4 @@
-#include "WindowDriver.h"
+#include "tests/support/WindowDriver.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+
+namespace grevmir {
 
 QListView *WindowDriver::file1() const
 {
@@ -119,3 +121,5 @@ QStringList WindowDriver::emptySummary()
 {
     return QStringList(static_cast<qsizetype>(grevmir::SaveSummary().fields().size()), QString());
 }
+
+} // namespace grevmir

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "MainWindow.h"
-#include "SaveSummary.h"
+#include "save/SaveSummary.h"
+#include "window/MainWindow.h"
 
 #include <QString>
 #include <QStringList>
 
 class QListView;
 class QTreeWidget;
+
+namespace grevmir {
 
 // Works a shown main window as a player does: clicks its lists and buttons by name and reads
 // what its controls show. It does not own the window.
@@ -48,3 +50,5 @@ protected:
 private:
     MainWindow *m_window = nullptr;
 };
+
+} // namespace grevmir

@@ -1,10 +1,12 @@
-#include "WindowHarness.h"
+#include "tests/support/WindowHarness.h"
 
-#include "FileList.h"
+#include "window/FileList.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QTest>
+
+namespace grevmir {
 
 namespace {
 
@@ -41,3 +43,5 @@ void WindowHarness::refresh()
 {
     window().findChild<FileList *>(QStringLiteral("File1"))->refresh();
 }
+
+} // namespace grevmir

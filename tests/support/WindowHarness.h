@@ -1,14 +1,16 @@
 #pragma once
 
-#include "MainWindow.h"
-#include "QtPath.h"
-#include "SaveBuilder.h"
-#include "TempFolder.h"
-#include "WindowDriver.h"
+#include "fixtures/SaveBuilder.h"
+#include "fixtures/TempFolder.h"
+#include "tests/support/QtPath.h"
+#include "tests/support/WindowDriver.h"
+#include "window/MainWindow.h"
 
 #include <QString>
 
 #include <memory>
+
+namespace grevmir {
 
 // A shown, active main window whose program folder holds a Maps.txt and whose lists have a
 // folder of saves open, both temporary. The process starts in the saves folder.
@@ -42,3 +44,5 @@ private:
     std::unique_ptr<MainWindow> m_window;
     bool m_ready = false;
 };
+
+} // namespace grevmir

@@ -1,9 +1,11 @@
-#include "FailureBox.h"
-#include "BoxAnswer.h"
+#include "ui/FailureBox.h"
+#include "tests/support/BoxAnswer.h"
 
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
+
+using namespace grevmir;
 
 namespace {
 

@@ -1,10 +1,12 @@
 // On Linux a name is bytes, which need not be UTF-8 (an archive from Windows unpacked as it
 // came): its URL carries those bytes, percent-encoded, and leads back to them.
 
-#include "FileUrl.h"
+#include "ui/system/FileUrl.h"
 
 #include <QMimeData>
 #include <QTest>
+
+using namespace grevmir;
 
 class FileUrlBytesTest : public QObject
 {

@@ -1,12 +1,14 @@
 // A save's URL as a drag carries it: through the text/uri-list that another program reads, and
 // back to the same file.
 
-#include "FileUrl.h"
-#include "QtPath.h"
-#include "TempFolder.h"
+#include "ui/system/FileUrl.h"
+#include "fixtures/TempFolder.h"
+#include "tests/support/QtPath.h"
 
 #include <QMimeData>
 #include <QTest>
+
+using namespace grevmir;
 
 class FileUrlTest : public QObject
 {

@@ -1,9 +1,11 @@
-#include "Look.h"
+#include "ui/Look.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QTest>
+
+using namespace grevmir;
 
 // The fitted size is the first of the quarter points down from the largest at which the caption
 // fits its box, in whole and in fractional pixels; the search may start anywhere, the size it

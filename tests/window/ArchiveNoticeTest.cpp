@@ -1,17 +1,17 @@
 // After the archiver has written the archive, a notice names it and how many saves the archiver
 // says it now holds, without a box, a click or the focus, and goes by itself; while the archiver
 // waits for another one at the folder, the notice says so.
-#include "ArchiveNotice.h"
-#include "BoxAnswer.h"
-#include "QtPath.h"
-#include "SaveBuilder.h"
-#include "TempFolder.h"
-#include "TestArchiver.h"
-#include "TestZip.h"
-#include "ToolTipProbe.h"
-#include "WindowHarness.h"
-#include "ZipDialog.h"
-#include "ZipJob.h"
+#include "window/ArchiveNotice.h"
+#include "actions/ZipDialog.h"
+#include "actions/ZipJob.h"
+#include "fixtures/SaveBuilder.h"
+#include "fixtures/TempFolder.h"
+#include "tests/actions/TestArchiver.h"
+#include "tests/support/BoxAnswer.h"
+#include "tests/support/QtPath.h"
+#include "tests/support/TestZip.h"
+#include "tests/support/ToolTipProbe.h"
+#include "tests/support/WindowHarness.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,6 +27,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+
+using namespace grevmir;
 
 namespace {
 

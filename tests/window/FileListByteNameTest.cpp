@@ -1,17 +1,19 @@
 // Linux only, where a name is bytes: a save unpacked from a Windows archive keeps its
 // Windows-1252 name, which shows as its UTF-8 twin does. File1 tells the two apart by their
 // bytes, which each row carries.
-#include "FileList.h"
-#include "FileNameModel.h"
-#include "FolderScan.h"
-#include "QtPath.h"
-#include "TempFolder.h"
+#include "fixtures/TempFolder.h"
+#include "tests/support/QtPath.h"
+#include "window/FileList.h"
+#include "window/FileNameModel.h"
+#include "window/FolderScan.h"
 
 #include <QTest>
 
 #include <filesystem>
 #include <set>
 #include <string>
+
+using namespace grevmir;
 
 namespace fs = std::filesystem;
 

@@ -1,16 +1,18 @@
 // File1 on its own: each row shows a save's name and carries the file's name as the file system
 // holds it (FileNameModel::FileRole); selecting, and keeping the selection across a new reading,
 // go by that name.
-#include "FileList.h"
-#include "FileNameModel.h"
-#include "FolderScan.h"
-#include "QtPath.h"
-#include "TempFolder.h"
+#include "window/FileList.h"
+#include "fixtures/TempFolder.h"
+#include "tests/support/QtPath.h"
+#include "window/FileNameModel.h"
+#include "window/FolderScan.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
 #include <filesystem>
+
+using namespace grevmir;
 
 namespace fs = std::filesystem;
 

@@ -1,11 +1,11 @@
 // The file list follows the disk: what another program (a game, a mail program) does in the
 // open folder shows without a click, and the selection and summary stay where they belong.
-#include "BoxAnswer.h"
-#include "FolderWatch.h"
-#include "QtPath.h"
-#include "SaveBuilder.h"
-#include "UnreadableFolder.h"
-#include "WindowHarness.h"
+#include "fixtures/SaveBuilder.h"
+#include "tests/support/BoxAnswer.h"
+#include "tests/support/QtPath.h"
+#include "tests/support/UnreadableFolder.h"
+#include "tests/support/WindowHarness.h"
+#include "window/FolderWatch.h"
 
 #include <QAbstractItemModel>
 #include <QDir>
@@ -23,6 +23,8 @@
 
 #include <filesystem>
 #include <system_error>
+
+using namespace grevmir;
 
 namespace {
 

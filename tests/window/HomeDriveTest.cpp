@@ -1,7 +1,7 @@
 // Linux's drive list offers the home folder first, as the drive of every folder below it.
-#include "QtPath.h"
-#include "TempFolder.h"
-#include "WindowHarness.h"
+#include "fixtures/TempFolder.h"
+#include "tests/support/QtPath.h"
+#include "tests/support/WindowHarness.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -12,6 +12,8 @@
 
 #include <memory>
 #include <optional>
+
+using namespace grevmir;
 
 namespace {
 

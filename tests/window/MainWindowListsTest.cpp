@@ -1,8 +1,8 @@
 // The drive, folder and file lists and how they follow one another.
-#include "BoxAnswer.h"
-#include "SystemText.h"
-#include "VolumeRoot.h"
-#include "WindowHarness.h"
+#include "tests/support/BoxAnswer.h"
+#include "tests/support/SystemText.h"
+#include "tests/support/VolumeRoot.h"
+#include "tests/support/WindowHarness.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+
+using namespace grevmir;
 
 namespace {
 

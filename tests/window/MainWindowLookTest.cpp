@@ -1,7 +1,7 @@
 // The window's controls: placement, captions, fonts, colours, keys and names.
-#include "FontFit.h"
-#include "Look.h"
-#include "WindowHarness.h"
+#include "tests/support/FontFit.h"
+#include "tests/support/WindowHarness.h"
+#include "ui/Look.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -17,6 +17,8 @@
 #include <QStyle>
 #include <QTest>
 #include <QTreeWidget>
+
+using namespace grevmir;
 
 namespace {
 
@@ -111,9 +113,9 @@ void MainWindowLookTest::controls_data()
     row("Label1", "QLabel", twips(2760, 120, 4215, 375), "Grevmir Spielstände", 14.25, none);
     row("lblDatei", "QLabel", twips(720, 840, 495, 375), "&Datei:", 14.25,
         QKeySequence(Qt::ALT | Qt::Key_D));
-    row("File1", "FileList", twips(1320, 840, 2055, 2610), "", 12, none);
-    row("Dir1", "FolderList", twips(1320, 3600, 2055, 2025), "", 0, none);
-    row("Drive1", "DriveList", twips(1320, 5760, 2055, 375), "", 0, none);
+    row("File1", "grevmir::FileList", twips(1320, 840, 2055, 2610), "", 12, none);
+    row("Dir1", "grevmir::FolderList", twips(1320, 3600, 2055, 2025), "", 0, none);
+    row("Drive1", "grevmir::DriveList", twips(1320, 5760, 2055, 375), "", 0, none);
     row("Label2", "QLabel", twips(3960, 840, 1455, 375), "Beschreibung:", 14.25, none);
     row("txtSpiel", "QLineEdit", twips(5640, 840, 3015, 435), "", 14.25, none);
     row("Label7", "QLabel", twips(3960, 1440, 1455, 375), "Karte:", 14.25, none);

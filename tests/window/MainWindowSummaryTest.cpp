@@ -1,9 +1,9 @@
 // Selecting a save and what the summary then shows; the buttons' need of a selected save.
-#include "BoxAnswer.h"
-#include "RenameDialog.h"
-#include "SystemText.h"
-#include "WindowHarness.h"
-#include "ZipDialog.h"
+#include "actions/RenameDialog.h"
+#include "actions/ZipDialog.h"
+#include "tests/support/BoxAnswer.h"
+#include "tests/support/SystemText.h"
+#include "tests/support/WindowHarness.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,11 +12,13 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "OddFile.h"
+#include "tests/support/OddFile.h"
 
 #include <system_error>
 
-Q_DECLARE_METATYPE(SaveBuilder)
+using namespace grevmir;
+
+Q_DECLARE_METATYPE(grevmir::SaveBuilder)
 
 namespace {
 

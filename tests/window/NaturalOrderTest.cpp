@@ -1,6 +1,6 @@
 // The list order's sort keys and its sort by them: name for name the order of
 // NaturalOrder::compare, which the folder and file lists show.
-#include "NaturalOrder.h"
+#include "window/NaturalOrder.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <string>
 #include <utility>
+
+using namespace grevmir;
 
 namespace {
 

@@ -1,16 +1,16 @@
 // Texts from other players' files (names, descriptions, map and player names, archive entries)
 // and the system's messages show as plain text in every box, tooltip, label and notice: markup in
 // them is shown, never followed, and a picture they name is never loaded.
-#include "ArchiveNotice.h"
-#include "BoxAnswer.h"
-#include "DriveList.h"
-#include "FailureBox.h"
-#include "FifoWatch.h"
-#include "RenameDialog.h"
-#include "SaveToolTip.h"
-#include "TestZip.h"
-#include "ToolTipProbe.h"
-#include "WindowHarness.h"
+#include "actions/RenameDialog.h"
+#include "tests/support/BoxAnswer.h"
+#include "tests/support/FifoWatch.h"
+#include "tests/support/TestZip.h"
+#include "tests/support/ToolTipProbe.h"
+#include "tests/support/WindowHarness.h"
+#include "ui/FailureBox.h"
+#include "window/ArchiveNotice.h"
+#include "window/DriveList.h"
+#include "window/SaveToolTip.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -26,6 +26,8 @@
 #include <QUrl>
 
 #include <memory>
+
+using namespace grevmir;
 
 namespace {
 

@@ -3,10 +3,10 @@
 // shown, what failed in one box; a long drop shows its progress at the window's foot, where it
 // can be cancelled. What the drop itself does to each file is DropJob's, tested with it.
 
-#include "BoxAnswer.h"
-#include "DropJob.h"
-#include "TestZip.h"
-#include "WindowHarness.h"
+#include "actions/DropJob.h"
+#include "tests/support/BoxAnswer.h"
+#include "tests/support/TestZip.h"
+#include "tests/support/WindowHarness.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -23,6 +23,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+using namespace grevmir;
 
 namespace {
 

@@ -1,15 +1,15 @@
 // Tooltips: a save in File1 shows its name and what it holds, read when the tooltip opens; a
 // text that its control cuts (a folder's name in Dir1, a summary field, a dialog's field) shows
 // whole, and one that fits shows none.
-#include "BoxAnswer.h"
-#include "OddFile.h"
-#include "PermissionsHold.h"
-#include "QtPath.h"
-#include "RenameDialog.h"
-#include "SaveBuilder.h"
-#include "ToolTipProbe.h"
-#include "WindowHarness.h"
-#include "ZipDialog.h"
+#include "actions/RenameDialog.h"
+#include "actions/ZipDialog.h"
+#include "fixtures/SaveBuilder.h"
+#include "tests/permissions/PermissionsHold.h"
+#include "tests/support/BoxAnswer.h"
+#include "tests/support/OddFile.h"
+#include "tests/support/QtPath.h"
+#include "tests/support/ToolTipProbe.h"
+#include "tests/support/WindowHarness.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +22,8 @@
 
 #include <memory>
 #include <optional>
+
+using namespace grevmir;
 
 namespace {
 

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+namespace grevmir {
+
 // What starting the program's own helpers needs of each system, the archiver and the unpacker:
 // how their arguments reach them unchanged and how their windows open.
 namespace ArchiverStart {
@@ -33,3 +35,5 @@ void prepare(QProcess &process, const std::filesystem::path &program,
 std::error_code missingProgram();
 
 } // namespace ArchiverStart
+
+} // namespace grevmir

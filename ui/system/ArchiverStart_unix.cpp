@@ -1,10 +1,12 @@
-#include "ArchiverStart.h"
+#include "ui/system/ArchiverStart.h"
 
 #include <csignal>
 #include <memory>
 #include <string>
 #include <unistd.h>
 #include <vector>
+
+namespace grevmir {
 
 namespace {
 
@@ -64,3 +66,5 @@ std::error_code missingProgram()
 }
 
 } // namespace ArchiverStart
+
+} // namespace grevmir

@@ -1,6 +1,8 @@
-#include "ArchiverStart.h"
+#include "ui/system/ArchiverStart.h"
 
 #include <windows.h>
+
+namespace grevmir {
 
 namespace ArchiverStart {
 
@@ -35,3 +37,5 @@ std::error_code missingProgram()
 }
 
 } // namespace ArchiverStart
+
+} // namespace grevmir

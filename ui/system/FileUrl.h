@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+namespace grevmir {
+
 // A local file's URL, as a drag carries it to a mail program or a file manager, and the file
 // behind such a URL, both byte for byte where file names are bytes that need not be UTF-8.
 QUrl fileUrl(const std::filesystem::path &path);
@@ -17,3 +19,5 @@ inline bool isLocalHost(const QUrl &url)
     const QString host = url.host();
     return host.isEmpty() || host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0;
 }
+
+} // namespace grevmir

@@ -1,6 +1,8 @@
-#include "FileUrl.h"
+#include "ui/system/FileUrl.h"
 
 #include <QByteArray>
+
+namespace grevmir {
 
 // QUrl::fromLocalFile takes a QString, which turns bytes that are not UTF-8 into U+FFFD: the
 // path's own bytes are percent-encoded instead, as file managers encode them.
@@ -19,3 +21,5 @@ std::filesystem::path localFileOf(const QUrl &url)
         QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
     return std::filesystem::path(bytes.toStdString());
 }
+
+} // namespace grevmir

@@ -1,6 +1,8 @@
-#include "FileUrl.h"
+#include "ui/system/FileUrl.h"
 
-#include "NativePath.h"
+#include "ui/NativePath.h"
+
+namespace grevmir {
 
 // Windows names are UTF-16, which QString holds whole.
 QUrl fileUrl(const std::filesystem::path &path)
@@ -18,3 +20,5 @@ std::filesystem::path localFileOf(const QUrl &url)
     local.setHost(QString());
     return nativePath(local.toLocalFile());
 }
+
+} // namespace grevmir

@@ -1,7 +1,9 @@
-#include "FolderIcon.h"
+#include "ui/system/FolderIcon.h"
 
 #include <QImageReader>
 #include <QWidget>
+
+namespace grevmir {
 
 namespace {
 
@@ -46,3 +48,5 @@ QIcon folderIcon(const QWidget *widget, QStyle::StandardPixmap which)
     // A Qt that keeps its pictures elsewhere.
     return widget->style()->standardIcon(which);
 }
+
+} // namespace grevmir

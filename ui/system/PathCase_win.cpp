@@ -1,6 +1,10 @@
-#include "PathCase.h"
+#include "ui/system/PathCase.h"
+
+namespace grevmir {
 
 Qt::CaseSensitivity pathCase()
 {
     return Qt::CaseInsensitive;
 }
+
+} // namespace grevmir

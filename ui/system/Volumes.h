@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+namespace grevmir {
+
 // The volumes the drive list offers: drive letters on Windows, the mounted real file systems
 // elsewhere.
 class Volumes
@@ -23,3 +25,5 @@ private:
     // "text [label]", or text alone without a label.
     static QString withLabel(const QString &text, const QString &label);
 };
+
+} // namespace grevmir

@@ -1,10 +1,12 @@
-#include "Volumes.h"
+#include "ui/system/Volumes.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStorageInfo>
 
 #include <algorithm>
+
+namespace grevmir {
 
 namespace {
 
@@ -57,3 +59,5 @@ QList<Volumes::Entry> Volumes::list()
     }
     return entries;
 }
+
+} // namespace grevmir

@@ -1,8 +1,10 @@
-#include "Volumes.h"
+#include "ui/system/Volumes.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStorageInfo>
+
+namespace grevmir {
 
 QList<Volumes::Entry> Volumes::list()
 {
@@ -17,3 +19,5 @@ QList<Volumes::Entry> Volumes::list()
     }
     return entries;
 }
+
+} // namespace grevmir
