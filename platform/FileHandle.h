@@ -24,8 +24,10 @@ std::error_code readFully(FileHandle handle, char *buffer, std::size_t capacity,
 std::error_code readFullyAt(FileHandle handle, std::uint64_t offset, char *buffer,
                             std::size_t capacity, std::size_t &got);
 
-// Writes all of bytes to a file opened for writing and puts them on the disk, so that the file
-// is whole before it takes its name.
+// Writes all of bytes to a file opened for writing.
+std::error_code writeAll(FileHandle handle, std::string_view bytes);
+// Writes all of bytes and puts them on the disk, so that the file is whole before it takes its
+// name.
 std::error_code writeAllAndSync(FileHandle handle, std::string_view bytes);
 
 } // namespace grevmir::fileHandle

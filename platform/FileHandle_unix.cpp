@@ -84,7 +84,7 @@ std::error_code readFullyAt(FileHandle handle, std::uint64_t offset, char *buffe
     return {};
 }
 
-std::error_code writeAllAndSync(FileHandle handle, std::string_view bytes)
+std::error_code writeAll(FileHandle handle, std::string_view bytes)
 {
     const int fd = static_cast<int>(handle);
     std::size_t done = 0;
@@ -97,7 +97,14 @@ std::error_code writeAllAndSync(FileHandle handle, std::string_view bytes)
         }
         done += static_cast<std::size_t>(written);
     }
-    if (::fsync(fd) != 0)
+    return {};
+}
+
+std::error_code writeAllAndSync(FileHandle handle, std::string_view bytes)
+{
+    if (const std::error_code error = writeAll(handle, bytes))
+        return error;
+    if (::fsync(static_cast<int>(handle)) != 0)
         return lastError();
     return {};
 }

@@ -70,7 +70,7 @@ std::error_code readFullyAt(FileHandle handle, std::uint64_t offset, char *buffe
     return readFully(handle, buffer, capacity, got);
 }
 
-std::error_code writeAllAndSync(FileHandle handle, std::string_view bytes)
+std::error_code writeAll(FileHandle handle, std::string_view bytes)
 {
     const HANDLE file = reinterpret_cast<HANDLE>(handle);
     std::size_t done = 0;
@@ -81,7 +81,14 @@ std::error_code writeAllAndSync(FileHandle handle, std::string_view bytes)
             return lastError();
         done += written;
     }
-    if (!FlushFileBuffers(file))
+    return {};
+}
+
+std::error_code writeAllAndSync(FileHandle handle, std::string_view bytes)
+{
+    if (const std::error_code error = writeAll(handle, bytes))
+        return error;
+    if (!FlushFileBuffers(reinterpret_cast<HANDLE>(handle)))
         return lastError();
     return {};
 }

@@ -88,39 +88,6 @@ std::error_code NewFileBatch::begin()
     return {};
 }
 
-std::error_code NewFileBatch::append(std::string_view bytes)
-{
-    const int fd = static_cast<int>(m_current.handle);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return lastError();
-        }
-        done += static_cast<std::size_t>(written);
-    }
-    return {};
-}
-
-void NewFileBatch::finish(const std::filesystem::path &name)
-{
-    if (!m_open)
-        return;
-    m_current.name = name;
-    m_files.push_back(m_current);
-    m_open = false;
-}
-
-void NewFileBatch::drop()
-{
-    if (!m_open)
-        return;
-    close(m_current, true);
-    m_open = false;
-}
-
 void NewFileBatch::close(File &file, bool remove)
 {
     ::close(static_cast<int>(file.handle));

@@ -90,37 +90,6 @@ std::error_code NewFileBatch::begin()
     return {};
 }
 
-std::error_code NewFileBatch::append(std::string_view bytes)
-{
-    const HANDLE file = handleOf(m_current.handle);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        DWORD written = 0;
-        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1 << 20));
-        if (!WriteFile(file, bytes.data() + done, chunk, &written, nullptr))
-            return lastError();
-        done += written;
-    }
-    return {};
-}
-
-void NewFileBatch::finish(const std::filesystem::path &name)
-{
-    if (!m_open)
-        return;
-    m_current.name = name;
-    m_files.push_back(m_current);
-    m_open = false;
-}
-
-void NewFileBatch::drop()
-{
-    if (!m_open)
-        return;
-    close(m_current, true);
-    m_open = false;
-}
-
 void NewFileBatch::close(File &file, bool remove)
 {
     // A file still marked goes as its handle closes.

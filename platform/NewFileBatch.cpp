@@ -1,0 +1,27 @@
+#include "platform/NewFileBatch.h"
+
+namespace grevmir {
+
+std::error_code NewFileBatch::append(std::string_view bytes)
+{
+    return fileHandle::writeAll(m_current.handle, bytes);
+}
+
+void NewFileBatch::finish(const std::filesystem::path &name)
+{
+    if (!m_open)
+        return;
+    m_current.name = name;
+    m_files.push_back(m_current);
+    m_open = false;
+}
+
+void NewFileBatch::drop()
+{
+    if (!m_open)
+        return;
+    close(m_current, true);
+    m_open = false;
+}
+
+} // namespace grevmir
