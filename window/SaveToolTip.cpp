@@ -90,7 +90,9 @@ bool SaveToolTip::eventFilter(QObject *watched, QEvent *event)
     }
     const std::filesystem::path path =
         nativePath(m_list->folder()) / m_list->fileOfRow(index.row());
-    const QString text = textFor(index.data(Qt::DisplayRole).toString(), path, m_programFolder);
+    QString text = textFor(index.data(Qt::DisplayRole).toString(), path, m_programFolder);
+    if (m_list->isNew(index.row()))
+        text += QStringLiteral("\nneu seit dem letzten Beenden");
     QToolTip::showText(help->globalPos(), ToolTipText::plain(text), m_list->viewport(),
                        m_list->visualRect(index));
     return true;
