@@ -51,4 +51,16 @@ std::error_code FolderMemory::write(const QString &folder) const
     return grevmir::replaceFile(std::filesystem::path(m_filePath.toStdU16String()), bytes);
 }
 
+std::optional<std::filesystem::file_time_type> FolderMemory::lastWritten() const
+{
+    const std::filesystem::path path(m_filePath.toStdU16String());
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return std::nullopt;
+    const std::filesystem::file_time_type written = std::filesystem::last_write_time(path, error);
+    if (error)
+        return std::nullopt;
+    return written;
+}
+
 } // namespace grevmir

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <filesystem>
+#include <optional>
 #include <system_error>
 
 namespace grevmir {
@@ -21,6 +23,10 @@ public:
     // Replaces the file by folder and CR LF. On failure the old file stays as it was. In a
     // write-protected program folder, a file that may be written is overwritten in place.
     std::error_code write(const QString &folder) const;
+
+    // When the file was last written, which is when the player last left with "beenden"; none
+    // where it is no regular file (the first start).
+    std::optional<std::filesystem::file_time_type> lastWritten() const;
 
 private:
     QString m_filePath;

@@ -17,6 +17,7 @@ ProgramStart::ProgramStart(const QString &programFolder, QObject *parent)
       // word.
       m_window(std::make_unique<MainWindow>(programFolder, m_memory.read()))
 {
+    m_window->setLastLeaving(m_memory.lastWritten());
     connect(m_window.get(), &MainWindow::leaveRequested, this, &ProgramStart::onLeaveRequested);
     m_window->installEventFilter(this);
 }

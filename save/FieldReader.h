@@ -21,6 +21,10 @@ public:
     // The next field's bytes, or false when the text holds no further field.
     bool next(std::string_view &field);
 
+    // Whether the field that next() gave last ended its line (or the text) rather than at a
+    // comma, for files whose lines each hold one record.
+    bool endedLine() const { return !m_afterComma; }
+
 private:
     void skipBlanks();
     void takeSeparator();

@@ -18,6 +18,18 @@ std::vector<SummaryField> SaveSummary::fields() const
     };
 }
 
+std::optional<SummaryPlayer> nextMoverAfter(const std::optional<SummaryPlayer> &lastMover,
+                                            const std::vector<SummaryPlayer> &players)
+{
+    if (!lastMover || players.empty())
+        return std::nullopt;
+    for (const SummaryPlayer &player : players) {
+        if (player.slot > lastMover->slot)
+            return player;
+    }
+    return players.front();
+}
+
 SaveSummary buildSaveSummary(SaveRecord record, const MapTable &table)
 {
     SaveSummary summary;
@@ -36,6 +48,7 @@ SaveSummary buildSaveSummary(SaveRecord record, const MapTable &table)
             continue;
         summary.players.push_back({static_cast<unsigned>(slot + 1), std::move(name)});
     }
+    summary.nextMover = nextMoverAfter(summary.lastMover, summary.players);
     return summary;
 }
 

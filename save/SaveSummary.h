@@ -52,11 +52,19 @@ struct SaveSummary
     unsigned round = 0;
     std::optional<SummaryPlayer> lastMover; // none when the record names no slot
     std::vector<SummaryPlayer> players;     // the slots that hold a name, in slot order
+    std::optional<SummaryPlayer> nextMover; // see nextMoverAfter
 
     // Every field in the order they are read out: the window, grevmir-savinfo and the tests
     // go through this list rather than naming each field.
     std::vector<SummaryField> fields() const;
 };
+
+// Whose turn it is: the first of players (in slot order) whose slot comes after the last
+// mover's, wrapping round to the first. The last mover's own slot counts last, so a player
+// alone moves again. None where no slot moved last (the record names none) or no slot holds a
+// name: a save of that kind does not say whose turn it is.
+std::optional<SummaryPlayer> nextMoverAfter(const std::optional<SummaryPlayer> &lastMover,
+                                            const std::vector<SummaryPlayer> &players);
 
 // Takes the record's texts over: a caller done with its record hands it over with std::move.
 SaveSummary buildSaveSummary(SaveRecord record, const MapTable &table);

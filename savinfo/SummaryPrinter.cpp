@@ -83,8 +83,11 @@ void SummaryPrinter::printSummary(const Text &file, const grevmir::SaveSummary &
     beginEntry();
     if (m_format == Format::Text) {
         textLine("Datei: ", file);
-        for (const grevmir::SummaryField &field : summary.fields())
+        for (const grevmir::SummaryField &field : summary.fields()) {
             textField(field);
+            if (field.key == "lastMover")
+                textNextMover(summary.nextMover);
+        }
         return;
     }
     m_out << "  {";
@@ -92,6 +95,12 @@ void SummaryPrinter::printSummary(const Text &file, const grevmir::SaveSummary &
     for (const grevmir::SummaryField &field : summary.fields()) {
         m_out << ", \"" << field.key << "\": ";
         jsonValue(field.value);
+        // Added to format 2 after it was first given out: readers of that format may leave it
+        // unread.
+        if (field.key == "lastMover") {
+            m_out << ", \"nextMover\": ";
+            jsonValue(summary.nextMover);
+        }
     }
     m_out << "}";
 }
@@ -150,6 +159,18 @@ void SummaryPrinter::textField(const grevmir::SummaryField &field)
                     textLine("  " + std::to_string(player.slot) + ". ", player.name);
             }},
         field.value);
+}
+
+// Whose turn it is, numbered as the players' list numbers them; empty where the save does not
+// say.
+void SummaryPrinter::textNextMover(const std::optional<SummaryPlayer> &next)
+{
+    const std::string label = "Als N\xC3\xA4"
+                              "chstes: ";
+    if (next)
+        textLine(label + std::to_string(next->slot) + ". ", next->name);
+    else
+        m_out << label << '\n';
 }
 
 void SummaryPrinter::jsonValue(const grevmir::SummaryValue &value)

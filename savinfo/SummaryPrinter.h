@@ -4,6 +4,7 @@
 #include "save/Text.h"
 
 #include <cstddef>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -29,6 +30,7 @@ private:
     void beginEntry();
     void textLine(const std::string &label, const grevmir::Text &text);
     void textField(const grevmir::SummaryField &field);
+    void textNextMover(const std::optional<grevmir::SummaryPlayer> &next);
     void jsonValue(const grevmir::SummaryValue &value);
     void jsonField(const char *name, const grevmir::Text &text);
 

@@ -81,7 +81,7 @@ void FileList::showFolder(const FolderScan &scan)
     const bool otherFolder = scan.folder != m_folder;
     m_folder = scan.folder;
     // Resetting the model drops the selection without raising fileClicked.
-    m_model->setFiles(scan.files);
+    m_model->setFiles(scan.files, nativePath(m_folder));
     setCurrentIndex(QModelIndex());
     scrollToTop();
     if (!m_quiet)
@@ -103,8 +103,11 @@ bool FileList::refreshKeepingSelection()
 
 bool FileList::showFolderKeepingSelection(const FolderScan &scan)
 {
-    if (scan.folder == m_folder && scan.files == m_model->files())
+    if (scan.folder == m_folder && scan.files == m_model->files()) {
+        // A save rewritten in place may have become new.
+        viewport()->update();
         return selectionModel()->hasSelection();
+    }
     const std::filesystem::path selected = selectedFile();
     const int scrolled = verticalScrollBar()->value();
     m_quiet = true;
@@ -192,8 +195,22 @@ QPoint FileList::keyMenuPoint() const
     return viewport()->mapToGlobal(current.isValid() ? visualRect(current).center() : QPoint());
 }
 
+void FileList::setNewSince(std::optional<std::filesystem::file_time_type> leftAt)
+{
+    m_model->setNewSince(leftAt);
+}
+
+bool FileList::isNew(int row) const
+{
+    return m_model->isNew(row);
+}
+
 void FileList::onSelectionChanged()
 {
+    // Also a selection kept across a new reading: the save was looked at all the same.
+    const QModelIndexList selected = selectionModel()->selectedRows();
+    if (!selected.isEmpty())
+        m_model->markSeen(selected.first().row());
     if (m_quiet)
         return;
     noteSelection();

@@ -3,6 +3,7 @@
 #include <QListView>
 
 #include <filesystem>
+#include <optional>
 
 namespace grevmir {
 
@@ -50,6 +51,11 @@ public:
     bool selectFile(const std::filesystem::path &name);
     // Asks for the context menu as a key does: at the highlighted file.
     void askForMenu();
+    // When the player last left the program: saves changed after it show in bold until they
+    // are selected once; none shows none so.
+    void setNewSince(std::optional<std::filesystem::file_time_type> leftAt);
+    // Whether the save in row shows as new.
+    bool isNew(int row) const;
 
 signals:
     void fileClicked();

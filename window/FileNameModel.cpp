@@ -1,12 +1,42 @@
 #include "window/FileNameModel.h"
 
+#include <QFont>
+
 namespace grevmir {
 
-void FileNameModel::setFiles(const QList<FolderScan::File> &files)
+void FileNameModel::setFiles(const QList<FolderScan::File> &files,
+                             const std::filesystem::path &folder)
 {
     beginResetModel();
     m_files = files;
+    m_folder = folder;
     endResetModel();
+}
+
+void FileNameModel::setNewSince(std::optional<std::filesystem::file_time_type> leftAt)
+{
+    m_leftAt = leftAt;
+    if (!m_files.isEmpty())
+        emit dataChanged(index(0), index(static_cast<int>(m_files.size()) - 1), {Qt::FontRole});
+}
+
+void FileNameModel::markSeen(int row)
+{
+    if (row < 0 || row >= m_files.size() || !m_seen.insert(pathOf(row)).second)
+        return;
+    emit dataChanged(index(row), index(row), {Qt::FontRole});
+}
+
+bool FileNameModel::isNew(int row) const
+{
+    if (!m_leftAt || m_seen.count(pathOf(row)) != 0)
+        return false;
+    // Asked as the row is painted, so a save rewritten meanwhile shows as it is now; a list
+    // paints only the rows in view.
+    std::error_code error;
+    const std::filesystem::file_time_type changed =
+        std::filesystem::last_write_time(pathOf(row), error);
+    return !error && changed > *m_leftAt;
 }
 
 int FileNameModel::rowCount(const QModelIndex &parent) const
@@ -26,6 +56,16 @@ QVariant FileNameModel::data(const QModelIndex &index, int role) const
         return file.shownName;
     case FileRole:
         return QVariant::fromValue(file.name);
+    case NewRole:
+        return isNew(index.row());
+    case Qt::FontRole: {
+        if (!isNew(index.row()))
+            return {};
+        // Only the weight: the list's own font gives the rest.
+        QFont bold;
+        bold.setBold(true);
+        return bold;
+    }
     default:
         return {};
     }

@@ -147,6 +147,11 @@ bool MainWindow::openFolder(const QString &path)
     return !path.isEmpty() && !m_dir1->open(path);
 }
 
+void MainWindow::setLastLeaving(std::optional<std::filesystem::file_time_type> leftAt)
+{
+    m_file1->setNewSince(leftAt);
+}
+
 void MainWindow::setVersionText(const QString &text)
 {
     m_lblVersion->setText(text);

@@ -8,7 +8,9 @@
 #include <QUrl>
 
 #include <QWidget>
+#include <filesystem>
 #include <future>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -55,6 +57,9 @@ public:
     bool openFolder(const QString &path);
     // The caption of lblVersion.
     void setVersionText(const QString &text);
+    // When the player last left with "beenden"; the saves changed since show in bold until
+    // selected. None (the first start) marks none.
+    void setLastLeaving(std::optional<std::filesystem::file_time_type> leftAt);
 
 signals:
     // cmdEnde was pressed, or Escape anywhere in the window.

@@ -63,6 +63,17 @@ QString SaveToolTip::textFor(const QString &shownName, const std::filesystem::pa
             QString::fromUcs4(field.label.data(), static_cast<qsizetype>(field.label.size()));
         lines.append(label + QStringLiteral(": ") + valueText(field.value));
     }
+    // Whose turn it is, which the summary's player list leaves to be worked out.
+    const auto playerText = [](const grevmir::SummaryPlayer &player) {
+        return QString::fromStdU32String(grevmir::unpaddedText(player.name));
+    };
+    // A last mover on an empty slot names nobody to show.
+    if (summary.lastMover && !playerText(*summary.lastMover).isEmpty())
+        lines.append(QStringLiteral("Zuletzt gezogen: ") + playerText(*summary.lastMover));
+    if (summary.nextMover)
+        lines.append(QStringLiteral("Als N\u00E4chstes: %1. %2")
+                         .arg(summary.nextMover->slot)
+                         .arg(playerText(*summary.nextMover)));
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -79,7 +90,9 @@ bool SaveToolTip::eventFilter(QObject *watched, QEvent *event)
     }
     const std::filesystem::path path =
         nativePath(m_list->folder()) / m_list->fileOfRow(index.row());
-    const QString text = textFor(index.data(Qt::DisplayRole).toString(), path, m_programFolder);
+    QString text = textFor(index.data(Qt::DisplayRole).toString(), path, m_programFolder);
+    if (m_list->isNew(index.row()))
+        text += QStringLiteral("\nneu seit dem letzten Beenden");
     QToolTip::showText(help->globalPos(), ToolTipText::plain(text), m_list->viewport(),
                        m_list->visualRect(index));
     return true;

@@ -9,7 +9,8 @@ namespace grevmir {
 
 class FileList;
 
-// File1's tooltips: a save's whole name, then its description, map and round. The save is read
+// File1's tooltips: a save's whole name, then its description, map and round, who moved last
+// and whose turn it is ("Als Nächstes: 3. Hedda"). The save is read
 // when its tooltip opens, never before, so a folder of thousands of saves costs no reading up
 // front and the tooltip shows what the save holds at that moment. A save that cannot be read
 // (too short, gone, no regular file, not readable) shows its name alone, and never a box.

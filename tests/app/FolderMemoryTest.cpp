@@ -11,6 +11,8 @@
 #include "tests/support/OddFile.h"
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <memory>
 
 using namespace grevmir;
@@ -39,6 +41,8 @@ private slots:
     void readsNothingFromOddFileInItsPlace_data();
     void readsNothingFromOddFileInItsPlace();
     void readsOnlyTheStartOfAHugeFile();
+    void lastWrittenIsTheFilesOwnTime();
+    void lastWrittenIsNoneWithoutARegularFile();
 
     void writesFolderAndCrLf_data();
     void writesFolderAndCrLf();
@@ -275,6 +279,26 @@ void FolderMemoryTest::failsWithoutProgramFolder()
     const QString gone = QDir(m_program->path()).filePath(QStringLiteral("gone"));
     const std::error_code error = FolderMemory(gone).write(QStringLiteral("/x"));
     QVERIFY(error == std::errc::no_such_file_or_directory);
+}
+
+void FolderMemoryTest::lastWrittenIsTheFilesOwnTime()
+{
+    const FolderMemory memory(m_program->path());
+    QVERIFY(!memory.write(m_program->path()));
+    // Whole seconds, which every file system keeps exactly.
+    const std::filesystem::file_time_type leftAt =
+        std::chrono::floor<std::chrono::seconds>(std::filesystem::file_time_type::clock::now()) -
+        std::chrono::hours(30);
+    std::filesystem::last_write_time(std::filesystem::path(m_pathTxt.toStdU16String()), leftAt);
+    QVERIFY(memory.lastWritten() == leftAt);
+}
+
+void FolderMemoryTest::lastWrittenIsNoneWithoutARegularFile()
+{
+    const FolderMemory memory(m_program->path());
+    QVERIFY(!memory.lastWritten());
+    QVERIFY(QDir(m_program->path()).mkdir(QStringLiteral("Path.txt")));
+    QVERIFY(!memory.lastWritten());
 }
 
 QTEST_GUILESS_MAIN(FolderMemoryTest)

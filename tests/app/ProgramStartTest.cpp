@@ -10,17 +10,22 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
+#include <chrono>
+#include <filesystem>
 #include <memory>
 
 using namespace grevmir;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -54,6 +59,7 @@ private slots:
     void startsInCurrentFolderSilently_data();
     void startsInCurrentFolderSilently();
     void opensStoredFolder();
+    void savesChangedSinceLeavingShowBold();
     void storedFolderOnStartFoldersVolume();
     void showsVersionAndFocusesFileList();
 
@@ -161,6 +167,40 @@ void ProgramStartTest::opensStoredFolder()
     QCOMPARE(canonical(window().folderListFolder()), m_commaFolder);
     QCOMPARE(canonical(window().fileListFolder()), m_commaFolder);
     QCOMPARE(m_boxes->texts(), QStringList());
+}
+
+// Path.txt's own time is when the player left last: a save written after it shows in bold; at
+// the first start there is none, and nothing does.
+void ProgramStartTest::savesChangedSinceLeavingShowBold()
+{
+    const auto now = std::filesystem::file_time_type::clock::now();
+    const auto setTime = [](const QString &file, std::filesystem::file_time_type time) {
+        std::error_code error;
+        std::filesystem::last_write_time(std::filesystem::path(file.toStdU16String()), time, error);
+        return !error;
+    };
+    const QString fresh = QDir(m_commaFolder).filePath(QStringLiteral("Neu.sav"));
+    QVERIFY(FileBytes::write(fresh, QByteArray(624, '\0')));
+    QVERIFY(setTime(QDir(m_commaFolder).filePath(QStringLiteral("Nordmark.sav")), now - 2h));
+    QVERIFY(setTime(fresh, now - 30min));
+    QVERIFY(!FolderMemory(m_program).write(m_commaFolder));
+    QVERIFY(setTime(pathTxt(), now - 1h));
+
+    startProgram();
+    const auto bold = [this](int row) {
+        return driver().file1()->model()->index(row, 0).data(Qt::FontRole).value<QFont>().bold();
+    };
+    QCOMPARE(driver().listedFiles(),
+             (QStringList{QStringLiteral("Neu.sav"), QStringLiteral("Nordmark.sav")}));
+    QVERIFY(bold(0));
+    QVERIFY(!bold(1));
+
+    m_run.reset();
+    QVERIFY(QFile::remove(pathTxt()));
+    startProgram();
+    QVERIFY(window().openFolder(m_commaFolder));
+    QCOMPARE(driver().listedFiles().size(), 2);
+    QVERIFY(!bold(0));
 }
 
 // The window is built on the stored folder; Drive1 shows the volume of the folder the program was

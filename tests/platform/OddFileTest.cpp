@@ -4,6 +4,7 @@
 #include "platform/FileRead.h"
 #include "platform/FolderListing.h"
 #include "platform/MapsFile.h"
+#include "platform/PlayersFile.h"
 #include "platform/SaveFile.h"
 #include "save/MapTable.h"
 #include "save/SaveRecord.h"
@@ -77,6 +78,13 @@ TEST_P(OddFileTest, MapsTxtCountsAsAbsent)
     TempFolder folder;
     makeOdd(folder, folder.path() / "Maps.txt", GetParam().kind);
     EXPECT_EQ(grevmir::loadMapTable(folder.path()).filled, 0u);
+}
+
+TEST_P(OddFileTest, SpielerTxtCountsAsAbsent)
+{
+    TempFolder folder;
+    makeOdd(folder, folder.path() / "Spieler.txt", GetParam().kind);
+    EXPECT_TRUE(grevmir::loadPlayerAddresses(folder.path()).entries.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, OddFileTest,

@@ -240,3 +240,61 @@ TEST(SummaryFieldsTest, ListEveryFieldOnceInReadingOrder)
 }
 
 } // namespace
+
+namespace {
+
+// Which of the four slots hold a name ("1.3." holds slots 1 and 3), who moved last (a
+// zero-based slot as the save keeps it) and whose turn it is then (a slot, 0 for nobody).
+struct NextMoverCase
+{
+    const char *occupied;
+    unsigned lastMover;
+    unsigned next;
+};
+
+void PrintTo(const NextMoverCase &c, std::ostream *os)
+{
+    *os << "slots " << c.occupied << ", last mover " << c.lastMover;
+}
+
+class NextMoverTest : public testing::TestWithParam<NextMoverCase>
+{
+};
+
+TEST_P(NextMoverTest, IsTheNextHeldSlotAfterTheLastMover)
+{
+    const NextMoverCase &c = GetParam();
+    SaveRecord record = sampleRecord();
+    const Text names[] = {U"Anna", U"Bernd", U"Clara", U"Dora"};
+    for (std::size_t slot = 0; slot < SaveRecord::PlayerCount; ++slot) {
+        const bool held =
+            std::string(c.occupied).find(std::to_string(slot + 1) + ".") != std::string::npos;
+        record.playerNames[slot] = held ? padded(names[slot], 20) : Text(20, U'\0');
+    }
+    record.lastMover = static_cast<std::uint8_t>(c.lastMover);
+    const auto summary = grevmir::buildSaveSummary(record, sampleTable());
+    if (c.next == 0) {
+        EXPECT_EQ(summary.nextMover, std::nullopt);
+    } else {
+        EXPECT_EQ(summary.nextMover, (SummaryPlayer{c.next, padded(names[c.next - 1], 20)}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slots, NextMoverTest,
+    testing::Values(NextMoverCase{"1.2.3.4.", 0, 2}, NextMoverCase{"1.2.3.4.", 1, 3},
+                    NextMoverCase{"1.2.3.4.", 2, 4},
+                    // After the last slot the turn goes round to the first.
+                    NextMoverCase{"1.2.3.4.", 3, 1}, NextMoverCase{"1.3.", 0, 3},
+                    NextMoverCase{"1.3.", 2, 1}, NextMoverCase{"2.4.", 3, 2},
+                    NextMoverCase{"2.4.", 1, 4},
+                    // A last mover on an empty slot: the next held one after it.
+                    NextMoverCase{"2.4.", 0, 2}, NextMoverCase{"2.4.", 2, 4},
+                    NextMoverCase{"1.2.", 3, 1}, NextMoverCase{"3.", 0, 3},
+                    // A player alone moves again.
+                    NextMoverCase{"3.", 2, 3},
+                    // No slot moved last, or none holds a name: nobody's turn is known.
+                    NextMoverCase{"1.2.3.4.", 4, 0}, NextMoverCase{"1.2.3.4.", 255, 0},
+                    NextMoverCase{"", 0, 0}, NextMoverCase{"", 3, 0}));
+
+} // namespace

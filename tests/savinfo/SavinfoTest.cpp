@@ -109,6 +109,8 @@ TEST_F(SavinfoTest, PrintsTheSummaryAsTheWindowShowsIt)
                               "Karte: Frostgrat, die Eiswand\n"
                               "Runde: 217\n"
                               "Zuletzt gezogen: B\xC3\xA4rbel Kr\xC3\xB6ger\n"
+                              "Als N\xC3\xA4"
+                              "chstes: 1. Ulf Eichhorn\n"
                               "Mitspieler:\n"
                               "  1. Ulf Eichhorn\n"
                               "  2.   Gunda  \n"
@@ -133,11 +135,27 @@ TEST_F(SavinfoTest, ShowsEachFieldCutAtItsFirstNul)
          probeSave().with([](SaveBuilder &s) { s.mapId = std::string("HAI\0\0\0", 6); }),
          "Karte: HAI\n"},
         {"no such slot", probeSave().with([](SaveBuilder &s) { s.lastMover = 4; }),
-         "Zuletzt gezogen: \n"},
+         "Zuletzt gezogen: \nAls N\xC3\xA4"
+         "chstes: \n"},
+        {"next mover numbered as in the list", probeSave().with([](SaveBuilder &s) {
+             s.players = {"Alrik", "", "Hedda Grauwei\xDF", ""};
+             s.lastMover = 0;
+         }),
+         "Als N\xC3\xA4"
+         "chstes: 3. Hedda Grauwei\xC3\x9F\n"},
+        {"next mover after an empty slot, round to the first", probeSave().with([](SaveBuilder &s) {
+             s.players = {"Alrik", "", "Hedda", ""};
+             s.lastMover = 3;
+         }),
+         "Als N\xC3\xA4"
+         "chstes: 1. Alrik\n"},
         {"blanks kept", probeSave().with([](SaveBuilder &s) { s.description = "  Fehde  "; }),
          "Beschreibung:   Fehde  \n"},
         {"padding blanks kept", probeSave().with([](SaveBuilder &s) { s.pad = ' '; }),
-         "Zuletzt gezogen: Alrik" + std::string(15, ' ') + "\n"},
+         "Zuletzt gezogen: Alrik" + std::string(15, ' ') +
+             "\nAls N\xC3\xA4"
+             "chstes: 2. Berta" +
+             std::string(15, ' ') + "\n"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -185,7 +203,8 @@ TEST_F(SavinfoTest, JsonIsOneObjectOfFormat2WithALineForEachSave)
                   jsonPath(good) +
                   "\", \"description\": \"Sag \\\"Ja\\\" \\\\ Nein\\u0001\\u0009Ende\", "
                   "\"map\": {\"id\": \"ABCDEF\", \"name\": null}, \"round\": 7, "
-                  "\"lastMover\": null, \"players\": [{\"slot\": 1, \"name\": \"J\xC3\xB6rg\"}, "
+                  "\"lastMover\": null, \"nextMover\": null, "
+                  "\"players\": [{\"slot\": 1, \"name\": \"J\xC3\xB6rg\"}, "
                   "{\"slot\": 4, \"name\": \"Zora\"}]},\n"
                   "  {\"file\": \"" +
                   jsonPath(shortSave) +
@@ -209,36 +228,37 @@ TEST_F(SavinfoTest, JsonGivesEachFieldAsPlainData)
     const std::vector<Case> cases = {
         {"every field filled", probeSave(),
          "\"description\": \"Probespiel\", \"map\": {\"id\": \"NORDMK\", \"name\": \"Die "
-         "Nordmark\"}, \"round\": 12, \"lastMover\": 1, " +
+         "Nordmark\"}, \"round\": 12, \"lastMover\": 1, \"nextMover\": 2, " +
              players},
         {"unlisted map, round 0", probeSave().with([](SaveBuilder &s) {
              s.mapId = "XYZ123";
              s.round = 0;
          }),
          "\"description\": \"Probespiel\", \"map\": {\"id\": \"XYZ123\", \"name\": null}, "
-         "\"round\": 0, \"lastMover\": 1, " +
+         "\"round\": 0, \"lastMover\": 1, \"nextMover\": 2, " +
              players},
         {"short identifier, round 255", probeSave().with([](SaveBuilder &s) {
              s.mapId = std::string("HAI\0\0\0", 6);
              s.round = 255;
          }),
          "\"description\": \"Probespiel\", \"map\": {\"id\": \"HAI\", \"name\": null}, "
-         "\"round\": 255, \"lastMover\": 1, " +
+         "\"round\": 255, \"lastMover\": 1, \"nextMover\": 2, " +
              players},
         {"listed with an empty name", probeSave().with([](SaveBuilder &s) { s.mapId = "LEER01"; }),
          "\"description\": \"Probespiel\", \"map\": {\"id\": \"LEER01\", \"name\": \"\"}, "
-         "\"round\": 12, \"lastMover\": 1, " +
+         "\"round\": 12, \"lastMover\": 1, \"nextMover\": 2, " +
              players},
         {"no such slot moved", probeSave().with([](SaveBuilder &s) { s.lastMover = 4; }),
          "\"description\": \"Probespiel\", \"map\": {\"id\": \"NORDMK\", \"name\": \"Die "
-         "Nordmark\"}, \"round\": 12, \"lastMover\": null, " +
+         "Nordmark\"}, \"round\": 12, \"lastMover\": null, \"nextMover\": null, " +
              players},
         {"slots counted from 1, not by place", probeSave().with([](SaveBuilder &s) {
              s.players = {"", "", "Cuno", "Dora"};
              s.lastMover = 1;
          }),
          "\"description\": \"Probespiel\", \"map\": {\"id\": \"NORDMK\", \"name\": \"Die "
-         "Nordmark\"}, \"round\": 12, \"lastMover\": 2, \"players\": [{\"slot\": 3, \"name\": "
+         "Nordmark\"}, \"round\": 12, \"lastMover\": 2, \"nextMover\": 3, \"players\": [{\"slot\": "
+         "3, \"name\": "
          "\"Cuno\"}, {\"slot\": 4, \"name\": \"Dora\"}]"},
         {"padding blanks dropped, blanks in front kept", probeSave().with([](SaveBuilder &s) {
              s.pad = ' ';
@@ -247,7 +267,8 @@ TEST_F(SavinfoTest, JsonGivesEachFieldAsPlainData)
              s.players = {"  Gunda", "", "", ""};
          }),
          "\"description\": \"  Fehde\", \"map\": {\"id\": \"XY\", \"name\": null}, "
-         "\"round\": 12, \"lastMover\": 1, \"players\": [{\"slot\": 1, \"name\": \"  Gunda\"}]"},
+         "\"round\": 12, \"lastMover\": 1, \"nextMover\": 1, \"players\": [{\"slot\": 1, "
+         "\"name\": \"  Gunda\"}]"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

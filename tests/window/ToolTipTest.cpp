@@ -45,6 +45,10 @@ SaveBuilder saveOf(const char *description, const char *mapId = "NORD01", int ro
     return save;
 }
 
+// What saveOf's players give: Anna moved last, and the second slot moves next.
+const QStringList TurnLines{QStringLiteral("Zuletzt gezogen: Anna"),
+                            QStringLiteral("Als N\u00E4chstes: 2. WWWWWWWWWWWWWWWWWWWW")};
+
 bool widerThan(const QWidget *widget, const QString &text, int width)
 {
     return QFontMetrics(widget->font()).horizontalAdvance(text) > width;
@@ -63,6 +67,8 @@ private slots:
     void saveShowsItsNameThenWhatItHolds_data();
     void saveShowsItsNameThenWhatItHolds();
     void saveIsReadWhenItsTooltipOpens();
+    void saveShowsWhoseTurnItIs_data();
+    void saveShowsWhoseTurnItIs();
     void unreadableSaveShowsItsNameAlone_data();
     void unreadableSaveShowsItsNameAlone();
     void noSaveUnderTheMouseShowsNoTooltip();
@@ -151,7 +157,7 @@ void ToolTipTest::saveShowsItsNameThenWhatItHolds()
     QVERIFY(m_harness->writeSave(QStringLiteral("Andere.sav"), saveOf("Andere")));
     QVERIFY(m_harness->window().openFolder(m_harness->savesFolder()));
 
-    QCOMPARE(fileToolTip(name), lines.join(QLatin1Char('\n')));
+    QCOMPARE(fileToolTip(name), (lines + TurnLines).join(QLatin1Char('\n')));
     // Hovering selects nothing and shows no summary.
     QCOMPARE(m_harness->window().selectedFileName(), QString());
     QCOMPARE(m_harness->summary(), WindowDriver::emptySummary());
@@ -173,7 +179,58 @@ void ToolTipTest::saveIsReadWhenItsTooltipOpens()
     maps.write("NORD01,Die neue Nordmark\r\n");
     maps.close();
     QCOMPARE(fileToolTip(name), QStringLiteral("Runde 1.sav\nBeschreibung: Nach dem Zug\n"
-                                               "Karte: Die neue Nordmark\nRunde: 3"));
+                                               "Karte: Die neue Nordmark\nRunde: 3\n") +
+                                    TurnLines.join(QLatin1Char('\n')));
+}
+
+void ToolTipTest::saveShowsWhoseTurnItIs_data()
+{
+    QTest::addColumn<QStringList>("players");
+    QTest::addColumn<int>("lastMover");
+    QTest::addColumn<QStringList>("lines");
+
+    const QStringList four{QStringLiteral("Alrik"), QStringLiteral("B\u00E4rbel"),
+                           QStringLiteral("Hedda Grauwei\u00DF"), QStringLiteral("Jorg")};
+    QTest::newRow("the next slot")
+        << four << 1
+        << QStringList{QStringLiteral("Zuletzt gezogen: B\u00E4rbel"),
+                       QStringLiteral("Als N\u00E4chstes: 3. Hedda Grauwei\u00DF")};
+    QTest::newRow("round to the first slot")
+        << four << 3
+        << QStringList{QStringLiteral("Zuletzt gezogen: Jorg"),
+                       QStringLiteral("Als N\u00E4chstes: 1. Alrik")};
+    QTest::newRow("past an empty slot")
+        << QStringList{QStringLiteral("Alrik"), QStringLiteral("B\u00E4rbel"), QString(),
+                       QStringLiteral("Jorg")}
+        << 1
+        << QStringList{QStringLiteral("Zuletzt gezogen: B\u00E4rbel"),
+                       QStringLiteral("Als N\u00E4chstes: 4. Jorg")};
+    QTest::newRow("a last mover on an empty slot")
+        << QStringList{QStringLiteral("Alrik"), QString(), QString(), QStringLiteral("Jorg")} << 1
+        << QStringList{QStringLiteral("Als N\u00E4chstes: 4. Jorg")};
+    QTest::newRow("a player alone")
+        << QStringList{QString(), QStringLiteral("Hedda"), QString(), QString()} << 1
+        << QStringList{QStringLiteral("Zuletzt gezogen: Hedda"),
+                       QStringLiteral("Als N\u00E4chstes: 2. Hedda")};
+    QTest::newRow("no slot moved last") << four << 255 << QStringList{};
+}
+
+void ToolTipTest::saveShowsWhoseTurnItIs()
+{
+    QFETCH(QStringList, players);
+    QFETCH(int, lastMover);
+    QFETCH(QStringList, lines);
+    SaveBuilder save = saveOf("Fehde");
+    save.lastMover = static_cast<std::uint8_t>(lastMover);
+    for (qsizetype slot = 0; slot < players.size(); ++slot)
+        save.players[static_cast<std::size_t>(slot)] = players[slot].toLatin1().toStdString();
+    const QString name = QStringLiteral("Fehde.sav");
+    QVERIFY(m_harness->writeSave(name, save));
+    QVERIFY(m_harness->window().openFolder(m_harness->savesFolder()));
+
+    const QStringList head{name, QStringLiteral("Beschreibung: Fehde"),
+                           QStringLiteral("Karte: Nordmark"), QStringLiteral("Runde: 3")};
+    QCOMPARE(fileToolTip(name), (head + lines).join(QLatin1Char('\n')));
 }
 
 void ToolTipTest::unreadableSaveShowsItsNameAlone_data()

@@ -1,0 +1,17 @@
+#include "platform/PlayersFile.h"
+
+#include "platform/FileRead.h"
+#include "platform/SystemCodePage.h"
+
+#include <string>
+
+namespace grevmir {
+
+PlayerAddresses loadPlayerAddresses(const std::filesystem::path &programFolder)
+{
+    std::string bytes;
+    (void)readFileUpTo(programFolder / "Spieler.txt", PlayerAddresses::FileLimit, bytes);
+    return parsePlayerAddresses(bytes, systemCodePage());
+}
+
+} // namespace grevmir
