@@ -62,13 +62,22 @@ DropJob::Copy copySave(const QString &name, const std::filesystem::path &source,
     const std::filesystem::path file = source.filename();
     if (const grevmir::NameProblem problem = nameProblemOf(file);
         problem != grevmir::NameProblem::None)
-        return {{}, {grevmir::unpackErrorOf(problem), FailureText::nameRefusal(name, problem)}};
+        return {
+            {}, {}, {}, {grevmir::unpackErrorOf(problem), FailureText::nameRefusal(name, problem)}};
     std::string bytes;
     if (const std::error_code error = grevmir::readWholeFile(source, grevmir::MaxSaveBytes, bytes))
-        return {{}, {error, FailureText::readFailure(name, error)}};
-    if (const std::error_code error = grevmir::writeNewFile(folder, file, bytes))
-        return {{}, {error, FailureText::writeFailure(name, error, isTaken(folder, file))}};
-    return {file, {}};
+        return {{}, {}, {}, {error, FailureText::readFailure(name, error)}};
+    if (const std::error_code error = grevmir::writeNewFile(folder, file, bytes)) {
+        const bool taken = isTaken(folder, file);
+        if (error == std::errc::file_exists && taken) {
+            std::string old;
+            if (!grevmir::readWholeFile(folder / file, grevmir::MaxSaveBytes, old) && old == bytes)
+                return {{}, {}, {}, {error, FailureText::alreadyThere(name)}};
+            return {{}, file, source, {}};
+        }
+        return {{}, {}, {}, {error, FailureText::writeFailure(name, error, taken)}};
+    }
+    return {file, {}, {}, {}};
 }
 
 } // namespace
@@ -199,7 +208,9 @@ void DropJob::copyFrom(std::size_t first, std::size_t end)
 
 void DropJob::onCopied(const Copy &copy)
 {
-    if (!copy.failure.error)
+    if (!copy.taken.empty())
+        m_outcome.taken.push_back({copy.taken, copy.source});
+    else if (!copy.failure.error)
         m_outcome.files.push_back(copy.added);
     else
         m_outcome.failures.push_back(copy.failure);

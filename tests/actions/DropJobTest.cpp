@@ -190,10 +190,9 @@ void DropJobTest::failuresAreReportedAndTheOthersCome_data()
     QTest::addColumn<QStringList>("brought");
     QTest::addColumn<QStringList>("failures");
 
+    // A dropped save whose name is taken is left for the player's question (TakenJobTest).
     QTest::newRow("taken name") << QStringList{"Schon.sav", "Gut.sav"} << true
-                                << QStringList{"Gut.sav"}
-                                << QStringList{
-                                       "Die Datei Schon.sav gibt es in diesem Ordner schon."};
+                                << QStringList{"Gut.sav"} << QStringList();
     // An entry of each kind that the unpacker refuses; UnpackSavesTest and UnpackHostileTest
     // hold every name of each kind.
     QTest::newRow("archive entries")
