@@ -76,7 +76,10 @@ private:
     void copyFrom(std::size_t first, std::size_t end);
     void onCopied(const Copy &copy);
     void onCopiesEnded(std::size_t end);
-    void unpack(const Item &item);
+    void unpack(const Item &item, const std::filesystem::path &into);
+    // Unpacks the archive in hand again, aside, for its saves whose names were taken.
+    void unpackTaken();
+    void onTakenUnpacked();
     void onUnpackerOutput();
     void onUnpackerEnded(bool started);
     void endProcess();
@@ -105,6 +108,12 @@ private:
     std::unique_ptr<Report> m_report;
     bool m_readerFailed = false;
     std::size_t m_reported = 0;
+    // The archive's saves whose names were taken, by their names in the folder, and the folder
+    // aside into which the unpacker brings them again; it goes with the last outcome that names
+    // them.
+    std::vector<std::filesystem::path> m_archiveTaken;
+    std::shared_ptr<const void> m_aside;
+    bool m_unpackingAside = false;
 };
 
 } // namespace grevmir

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -54,6 +55,9 @@ public:
     {
         std::filesystem::path name;
         std::filesystem::path source;
+        // What keeps source there where it is a copy made aside, such as an archive's save;
+        // the copy goes with the last Taken that holds it.
+        std::shared_ptr<const void> keep;
     };
 
     struct Outcome

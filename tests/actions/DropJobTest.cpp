@@ -199,7 +199,6 @@ void DropJobTest::failuresAreReportedAndTheOthersCome_data()
         << QStringList{"Post.zip", "Kaputt.zip"} << true << QStringList{"Gut.sav"}
         << QStringList{"Der Eintrag ../Runde.sav im Archiv Post.zip ist kein "
                        "einfacher Dateiname und wird nicht ausgepackt.",
-                       "Die Datei Schon.sav gibt es in diesem Ordner schon.",
                        "Die Datei Kaputt.zip ist kein lesbares ZIP-Archiv."};
     QTest::newRow("archive without saves")
         << QStringList{"Leer.zip", "Gut.sav"} << true << QStringList{"Gut.sav"}

@@ -12,9 +12,11 @@
 #include "tests/support/FreedesktopTrash.h"
 #include "tests/support/QtPath.h"
 #include "tests/support/SystemText.h"
+#include "tests/support/TestZip.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -76,6 +78,7 @@ class TakenJobTest : public QObject
 private slots:
     void init();
     void dropLeavesTakenNamesForTheQuestionAndSameBytesAsThere();
+    void archiveLeavesTakenNamesForTheQuestionWithCopiesAside();
     void replaceMovesTheOldToTheTrashFirst();
     void keepBothNamesTheNewOneAfterItsRound_data();
     void keepBothNamesTheNewOneAfterItsRound();
@@ -127,6 +130,47 @@ void TakenJobTest::dropLeavesTakenNamesForTheQuestionAndSameBytesAsThere()
     QCOMPARE(outcome.taken.front().source, m_mail->filePath("Fehde.sav"));
     QCOMPARE(m_saves->read("Fehde.sav"), old);
     QCOMPARE(everyName(*m_saves), (QStringList{"Fehde.sav", "Gleich.sav", "Gut.sav"}));
+}
+
+void TakenJobTest::archiveLeavesTakenNamesForTheQuestionWithCopiesAside()
+{
+    TempFolder program;
+    const QString unpacker = QFileInfo(QString::fromUtf8(GREVMIR_UNPACKER_PATH)).absoluteFilePath();
+    QVERIFY(QFile::copy(
+        unpacker, QDir(QtPath::fromStd(program.path())).filePath(QFileInfo(unpacker).fileName())));
+    const std::string old = saveOfRound("Fehde", 12);
+    const std::string next = saveOfRound("Fehde", 13);
+    const std::string same = saveOfRound("Gleich", 4);
+    QVERIFY(m_saves->write("Fehde.sav", old));
+    QVERIFY(m_saves->write("Gleich.sav", same));
+    QVERIFY(TestZip::write(m_mail->filePath("Post.zip"),
+                           {{"Fehde.sav", next}, {"Gleich.sav", same}, {"Gut.sav", same}}));
+
+    fs::path aside;
+    {
+        DropJob job({QUrl::fromLocalFile(QtPath::fromStd(m_mail->filePath("Post.zip")))},
+                    m_saves->path(), QtPath::fromStd(program.path()));
+        FileJob::Outcome outcome = runToEnd(job);
+
+        QCOMPARE(namesOf(outcome.files), QStringList{"Gut.sav"});
+        QCOMPARE(outcome.failureTexts(),
+                 QStringList{QStringLiteral("Die Datei Gleich.sav ist schon in diesem Ordner.")});
+        QCOMPARE(outcome.taken.size(), std::size_t{1});
+        QCOMPARE(QtPath::fromStd(outcome.taken.front().name), QStringLiteral("Fehde.sav"));
+        QCOMPARE(m_saves->read("Fehde.sav"), old);
+        QCOMPARE(everyName(*m_saves), (QStringList{"Fehde.sav", "Gleich.sav", "Gut.sav"}));
+
+        // Its copy aside is what the choice brings in.
+        aside = outcome.taken.front().source.parent_path();
+        TakenJob keep(std::move(outcome.taken), m_saves->path(), TakenJob::Choice::KeepBoth);
+        outcome = {};
+        const FileJob::Outcome kept = runToEnd(keep);
+        QCOMPARE(kept.failureTexts(), QStringList());
+        QCOMPARE(m_saves->read("Fehde Runde 13.sav"), next);
+        QVERIFY(fs::exists(aside));
+    }
+    // The copies aside go with the last job that holds them.
+    QVERIFY(!fs::exists(aside));
 }
 
 void TakenJobTest::replaceMovesTheOldToTheTrashFirst()

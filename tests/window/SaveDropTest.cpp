@@ -176,19 +176,28 @@ void SaveDropTest::takenNamesAreAskedAboutOnce_data()
     QTest::addColumn<QString>("selected");
     QTest::addColumn<QStringList>("listed");
     QTest::addColumn<QString>("shownRound");
+    QTest::addColumn<bool>("archive");
 
     QTest::newRow("Ersetzen") << int(Qt::Key_E) << "Sumpf.sav"
-                              << QStringList{"Fehde.sav", "Gut.sav", "Sumpf.sav"} << "13";
+                              << QStringList{"Fehde.sav", "Gut.sav", "Sumpf.sav"} << "13" << false;
     QTest::newRow("Beide behalten") << int(Qt::Key_B) << "Sumpf Runde 13.sav"
                                     << QStringList{"Fehde.sav", "Fehde Runde 13.sav", "Gut.sav",
                                                    "Sumpf.sav", "Sumpf Runde 13.sav"}
-                                    << "13";
+                                    << "13" << false;
     QTest::newRow("Überspringen by Enter")
         << int(Qt::Key_Return) << "Gut.sav" << QStringList{"Fehde.sav", "Gut.sav", "Sumpf.sav"}
-        << "3";
+        << "3" << false;
     QTest::newRow("Überspringen by Escape")
         << int(Qt::Key_Escape) << "Gut.sav" << QStringList{"Fehde.sav", "Gut.sav", "Sumpf.sav"}
-        << "3";
+        << "3" << false;
+    QTest::newRow("Ersetzen from an archive")
+        << int(Qt::Key_E) << "Sumpf.sav" << QStringList{"Fehde.sav", "Gut.sav", "Sumpf.sav"} << "13"
+        << true;
+    QTest::newRow("Beide behalten from an archive")
+        << int(Qt::Key_B) << "Sumpf Runde 13.sav"
+        << QStringList{"Fehde.sav", "Fehde Runde 13.sav", "Gut.sav", "Sumpf.sav",
+                       "Sumpf Runde 13.sav"}
+        << "13" << true;
 }
 
 void SaveDropTest::takenNamesAreAskedAboutOnce()
@@ -197,8 +206,10 @@ void SaveDropTest::takenNamesAreAskedAboutOnce()
     QFETCH(QString, selected);
     QFETCH(QStringList, listed);
     QFETCH(QString, shownRound);
+    QFETCH(bool, archive);
     WindowHarness harness;
     QVERIFY(harness.isReady());
+    QVERIFY(withUnpacker(harness));
     const std::string old = saveCalled("Alt").bytes();
     QVERIFY(harness.saves().write("Fehde.sav", old));
     QVERIFY(harness.saves().write("Sumpf.sav", old));
@@ -209,9 +220,15 @@ void SaveDropTest::takenNamesAreAskedAboutOnce()
     QVERIFY(mail.write("Sumpf.sav", next));
     QVERIFY(mail.write("Gut.sav", saveCalled("Gut").bytes()));
 
+    QVERIFY(TestZip::write(mail.filePath("Post.zip"), {{"Fehde.sav", mail.read("Fehde.sav")},
+                                                       {"Gut.sav", mail.read("Gut.sav")},
+                                                       {"Sumpf.sav", mail.read("Sumpf.sav")}}));
+
     BoxAnswer answer({key});
-    QVERIFY(drop(harness.file1(),
-                 {urlOf(mail, "Fehde.sav"), urlOf(mail, "Gut.sav"), urlOf(mail, "Sumpf.sav")}));
+    const QList<QUrl> urls = archive ? QList<QUrl>{urlOf(mail, "Post.zip")}
+                                     : QList<QUrl>{urlOf(mail, "Fehde.sav"), urlOf(mail, "Gut.sav"),
+                                                   urlOf(mail, "Sumpf.sav")};
+    QVERIFY(drop(harness.file1(), urls));
 
     QTRY_VERIFY(answer.seen());
     QTRY_COMPARE(harness.window().selectedFileName(), selected);
