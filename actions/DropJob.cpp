@@ -211,7 +211,7 @@ void DropJob::copyFrom(std::size_t first, std::size_t end)
 void DropJob::onCopied(const Copy &copy)
 {
     if (!copy.taken.empty())
-        m_outcome.taken.push_back({copy.taken, copy.source});
+        m_outcome.taken.push_back({copy.taken, copy.source, {}});
     else if (!copy.failure.error)
         m_outcome.files.push_back(copy.added);
     else

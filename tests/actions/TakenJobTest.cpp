@@ -180,7 +180,7 @@ void TakenJobTest::replaceMovesTheOldToTheTrashFirst()
     QVERIFY(m_saves->write("Fehde.sav", old));
     QVERIFY(m_mail->write("Fehde.sav", next));
 
-    TakenJob job({{"Fehde.sav", m_mail->filePath("Fehde.sav")}}, m_saves->path(),
+    TakenJob job({{"Fehde.sav", m_mail->filePath("Fehde.sav"), {}}}, m_saves->path(),
                  TakenJob::Choice::Replace);
     const FileJob::Outcome outcome = runToEnd(job);
 
@@ -231,7 +231,7 @@ void TakenJobTest::keepBothNamesTheNewOneAfterItsRound()
     next.resize(static_cast<std::size_t>(size));
     QVERIFY(m_mail->write(name, next));
 
-    TakenJob job({{name, m_mail->filePath(name)}}, m_saves->path(), TakenJob::Choice::KeepBoth);
+    TakenJob job({{name, m_mail->filePath(name), {}}}, m_saves->path(), TakenJob::Choice::KeepBoth);
     const FileJob::Outcome outcome = runToEnd(job);
 
     QCOMPARE(outcome.failureTexts(), QStringList());
@@ -254,7 +254,7 @@ void TakenJobTest::trashThatCannotTakeTheOldReplacesNothing()
     QVERIFY(m_saves->write("Fehde.sav", "alt"));
     QVERIFY(m_mail->write("Fehde.sav", saveOfRound("Fehde", 13)));
 
-    TakenJob job({{"Fehde.sav", m_mail->filePath("Fehde.sav")}}, m_saves->path(),
+    TakenJob job({{"Fehde.sav", m_mail->filePath("Fehde.sav"), {}}}, m_saves->path(),
                  TakenJob::Choice::Replace);
     const FileJob::Outcome outcome = runToEnd(job);
 
@@ -273,7 +273,7 @@ void TakenJobTest::nameTakenAfterTheTrashLeavesTheOldThere()
     QVERIFY(m_saves->write("Fehde.sav", "alt"));
     QVERIFY(m_mail->write("Fehde.sav", next));
 
-    TakenJob job({{"Fehde.sav", m_mail->filePath("Fehde.sav")}}, m_saves->path(),
+    TakenJob job({{"Fehde.sav", m_mail->filePath("Fehde.sav"), {}}}, m_saves->path(),
                  TakenJob::Choice::Replace);
     // Another program writes a save of that name once the old one has gone.
     bool oldWasGone = false;
