@@ -7,6 +7,7 @@
 #include "archiver/UnpackSaves.h"
 #include "platform/FileRead.h"
 #include "platform/NewFile.h"
+#include "platform/ShownName.h"
 #include "save/ForeignName.h"
 #include "save/SaveLimit.h"
 #include "ui/NativePath.h"
@@ -16,6 +17,7 @@
 
 #include <QMimeData>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 
@@ -62,13 +64,22 @@ DropJob::Copy copySave(const QString &name, const std::filesystem::path &source,
     const std::filesystem::path file = source.filename();
     if (const grevmir::NameProblem problem = nameProblemOf(file);
         problem != grevmir::NameProblem::None)
-        return {{}, {grevmir::unpackErrorOf(problem), FailureText::nameRefusal(name, problem)}};
+        return {
+            {}, {}, {}, {grevmir::unpackErrorOf(problem), FailureText::nameRefusal(name, problem)}};
     std::string bytes;
     if (const std::error_code error = grevmir::readWholeFile(source, grevmir::MaxSaveBytes, bytes))
-        return {{}, {error, FailureText::readFailure(name, error)}};
-    if (const std::error_code error = grevmir::writeNewFile(folder, file, bytes))
-        return {{}, {error, FailureText::writeFailure(name, error, isTaken(folder, file))}};
-    return {file, {}};
+        return {{}, {}, {}, {error, FailureText::readFailure(name, error)}};
+    if (const std::error_code error = grevmir::writeNewFile(folder, file, bytes)) {
+        const bool taken = isTaken(folder, file);
+        if (error == std::errc::file_exists && taken) {
+            std::string old;
+            if (!grevmir::readWholeFile(folder / file, grevmir::MaxSaveBytes, old) && old == bytes)
+                return {{}, {}, {}, {error, FailureText::alreadyThere(name)}};
+            return {{}, file, source, {}};
+        }
+        return {{}, {}, {}, {error, FailureText::writeFailure(name, error, taken)}};
+    }
+    return {file, {}, {}, {}};
 }
 
 } // namespace
@@ -166,7 +177,7 @@ void DropJob::next()
         return;
     }
     if (m_items[m_next].archive) {
-        unpack(m_items[m_next]);
+        unpack(m_items[m_next], m_folder);
         return;
     }
     std::size_t end = m_next;
@@ -199,7 +210,9 @@ void DropJob::copyFrom(std::size_t first, std::size_t end)
 
 void DropJob::onCopied(const Copy &copy)
 {
-    if (!copy.failure.error)
+    if (!copy.taken.empty())
+        m_outcome.taken.push_back({copy.taken, copy.source, {}});
+    else if (!copy.failure.error)
         m_outcome.files.push_back(copy.added);
     else
         m_outcome.failures.push_back(copy.failure);
@@ -217,21 +230,32 @@ void DropJob::onCopiesEnded(std::size_t end)
     next();
 }
 
-void DropJob::unpack(const Item &item)
+void DropJob::unpack(const Item &item, const std::filesystem::path &into)
 {
     m_report->reader = {};
     m_readerFailed = false;
     m_reported = 0;
     m_process = new QProcess(this);
-    ArchiverStart::prepare(*m_process, m_unpacker, item.source, m_folder,
+    ArchiverStart::prepare(*m_process, m_unpacker, item.source, into,
                            {QStringLiteral("--watch-input")});
     m_process->setStandardErrorFile(QProcess::nullDevice());
-    connect(m_process, &QProcess::readyReadStandardOutput, this, &DropJob::onUnpackerOutput);
-    connect(m_process, &QProcess::finished, this, [this] { onUnpackerEnded(true); });
-    connect(m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            onUnpackerEnded(false);
-    });
+    if (m_unpackingAside) {
+        // Its report does not count: the saves it writes are copies, looked at once it ends.
+        connect(m_process, &QProcess::readyReadStandardOutput, this,
+                [this] { m_process->readAllStandardOutput(); });
+        connect(m_process, &QProcess::finished, this, &DropJob::onTakenUnpacked);
+        connect(m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+            if (error == QProcess::FailedToStart)
+                onTakenUnpacked();
+        });
+    } else {
+        connect(m_process, &QProcess::readyReadStandardOutput, this, &DropJob::onUnpackerOutput);
+        connect(m_process, &QProcess::finished, this, [this] { onUnpackerEnded(true); });
+        connect(m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+            if (error == QProcess::FailedToStart)
+                onUnpackerEnded(false);
+        });
+    }
     report();
     // Its input stays open: its end is the unpacker's sign to stop.
     m_process->start(QIODevice::ReadWrite);
@@ -260,6 +284,14 @@ void DropJob::onUnpackerOutput()
             m_outcome.files.push_back(save.name);
         else if (save.error == grevmir::UnpackError::Cancelled)
             ++m_outcome.undone;
+        else if (const std::filesystem::path name = grevmir::saveNameOf(save.entry);
+                 save.error == std::errc::file_exists && isTaken(m_folder, name) &&
+                 std::find(m_outcome.files.begin(), m_outcome.files.end(), name) ==
+                     m_outcome.files.end() &&
+                 std::find(m_archiveTaken.begin(), m_archiveTaken.end(), name) ==
+                     m_archiveTaken.end())
+            // Taken by a file that was there before the drop: the player chooses.
+            m_archiveTaken.push_back(name);
         else
             m_outcome.failures.push_back(
                 {save.error, FailureText::entryFailure(
@@ -300,6 +332,57 @@ void DropJob::onUnpackerEnded(bool started)
     }
     m_done += whole ? 0 : unreported;
     endProcess();
+    if (!m_archiveTaken.empty()) {
+        unpackTaken();
+        return;
+    }
+    ++m_next;
+    next();
+}
+
+void DropJob::unpackTaken()
+{
+    auto aside = std::make_shared<QTemporaryDir>();
+    m_aside = aside;
+    if (m_outcome.cancelled || !aside->isValid()) {
+        onTakenUnpacked();
+        return;
+    }
+    m_unpackingAside = true;
+    unpack(m_items[m_next], nativePath(aside->path()));
+}
+
+void DropJob::onTakenUnpacked()
+{
+    const Item &archive = m_items[m_next];
+    const auto *aside = static_cast<const QTemporaryDir *>(m_aside.get());
+    const std::filesystem::path folder =
+        aside->isValid() ? nativePath(aside->path()) : std::filesystem::path();
+    for (const std::filesystem::path &name : m_archiveTaken) {
+        std::string bytes;
+        std::string old;
+        const bool copied =
+            !folder.empty() && !grevmir::readWholeFile(folder / name, grevmir::MaxSaveBytes, bytes);
+        const QString entry = QString::fromStdU32String(grevmir::shownName(name));
+        if (copied && !grevmir::readWholeFile(m_folder / name, grevmir::MaxSaveBytes, old) &&
+            old == bytes)
+            m_outcome.failures.push_back(
+                {std::make_error_code(std::errc::file_exists), FailureText::alreadyThere(entry)});
+        else if (copied)
+            m_outcome.taken.push_back({name, folder / name, m_aside});
+        else if (m_outcome.cancelled)
+            ++m_outcome.undone;
+        else
+            m_outcome.failures.push_back(
+                {std::make_error_code(std::errc::file_exists),
+                 FailureText::entryFailure(archive.name, entry,
+                                           std::make_error_code(std::errc::file_exists), true)});
+    }
+    m_archiveTaken.clear();
+    m_aside.reset();
+    m_unpackingAside = false;
+    if (m_process)
+        endProcess();
     ++m_next;
     next();
 }

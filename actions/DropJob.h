@@ -21,9 +21,11 @@ namespace grevmir {
 
 // Brings saves that a mail program or a file manager dropped into a folder, in the order they
 // came: each ".sav" is copied there on a thread of its own, each ".zip" has its saves unpacked
-// there by grevmir-unpack from the program folder. Nothing is ever replaced, and one file's
-// failure leaves the others. Progress counts the copies and, once an archive has been opened,
-// its saves.
+// there by grevmir-unpack from the program folder. Nothing is ever replaced: a save whose name
+// is taken by another one comes back in the outcome's taken list, for a TakenJob to bring in
+// as the player chooses, and one that is byte for byte the other is reported as already there.
+// One file's failure leaves the others. Progress counts the copies and, once an archive has been
+// opened, its saves.
 class DropJob : public FileJob
 {
     Q_OBJECT
@@ -55,7 +57,10 @@ public:
     struct Copy
     {
         std::filesystem::path added;
-        // Its error is empty when it was copied.
+        // Its name is taken by another file: it was not copied, and no failure.
+        std::filesystem::path taken;
+        std::filesystem::path source;
+        // Its error is empty when it was copied or its name is taken.
         Failure failure;
     };
 
@@ -71,7 +76,10 @@ private:
     void copyFrom(std::size_t first, std::size_t end);
     void onCopied(const Copy &copy);
     void onCopiesEnded(std::size_t end);
-    void unpack(const Item &item);
+    void unpack(const Item &item, const std::filesystem::path &into);
+    // Unpacks the archive in hand again, aside, for its saves whose names were taken.
+    void unpackTaken();
+    void onTakenUnpacked();
     void onUnpackerOutput();
     void onUnpackerEnded(bool started);
     void endProcess();
@@ -100,6 +108,12 @@ private:
     std::unique_ptr<Report> m_report;
     bool m_readerFailed = false;
     std::size_t m_reported = 0;
+    // The archive's saves whose names were taken, by their names in the folder, and the folder
+    // aside into which the unpacker brings them again; it goes with the last outcome that names
+    // them.
+    std::vector<std::filesystem::path> m_archiveTaken;
+    std::shared_ptr<const void> m_aside;
+    bool m_unpackingAside = false;
 };
 
 } // namespace grevmir

@@ -1,6 +1,10 @@
 #include "actions/DropText.h"
 
+#include "ui/FailureBox.h"
+
 #include <QLocale>
+
+#include <algorithm>
 
 namespace grevmir {
 
@@ -15,6 +19,29 @@ QString ofSaves(qsizetype done, qsizetype total)
 }
 
 } // namespace
+
+QString DropText::takenQuestion(const QStringList &names)
+{
+    constexpr qsizetype MostNamed = 10;
+    QString text;
+    if (names.size() == 1) {
+        text = QStringLiteral("Die Datei %1 gibt es in diesem Ordner schon.").arg(names.front());
+    } else {
+        text = QStringLiteral("Diese %1 Dateien gibt es in diesem Ordner schon:\n")
+                   .arg(number(names.size()));
+        text += names.first(std::min(names.size(), MostNamed)).join(QLatin1Char('\n'));
+        if (names.size() > MostNamed)
+            text += QLatin1Char('\n') + FailureBox::moreLinesText(names.size() - MostNamed);
+    }
+    text += names.size() == 1
+                ? QStringLiteral("\n\n\u201eErsetzen\u201c legt die alte in den Papierkorb, "
+                                 "\u201eBeide behalten\u201c bringt die neue unter einem Namen "
+                                 "mit ihrer Runde dazu.")
+                : QStringLiteral("\n\nDie Wahl gilt f\u00fcr alle: \u201eErsetzen\u201c legt "
+                                 "die alten in den Papierkorb, \u201eBeide behalten\u201c bringt "
+                                 "die neuen unter Namen mit ihrer Runde dazu.");
+    return text;
+}
 
 QString DropText::number(qsizetype value)
 {

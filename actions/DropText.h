@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -18,6 +19,10 @@ public:
     // What a cancelled drop brought in, of the saves it knew of: of archives only, of copies
     // only, or of both.
     static QString cancelled(bool archives, bool copies, qsizetype done, qsizetype total);
+
+    // The question what becomes of dropped saves whose names the folder has already; it names
+    // the first ten of them, and its answer holds for all.
+    static QString takenQuestion(const QStringList &names);
 
     // A number as German writes it, "1.000".
     static QString number(qsizetype value);

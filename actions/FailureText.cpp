@@ -5,6 +5,7 @@
 #include "archiver/UnpackSaves.h"
 #include "platform/FileRead.h"
 #include "platform/SystemErrorText.h"
+#include "platform/Trash.h"
 #include "ui/system/ArchiverStart.h"
 
 #include <string>
@@ -163,6 +164,28 @@ QString FailureText::entryFailure(const QString &archive, const QString &entry,
 QString FailureText::noSaves(const QString &archive)
 {
     return QStringLiteral("Das Archiv %1 enthält keinen Spielstand.").arg(archive);
+}
+
+QString FailureText::alreadyThere(const QString &name)
+{
+    return QStringLiteral("Die Datei %1 ist schon in diesem Ordner.").arg(name);
+}
+
+QString FailureText::notReplaced(const QString &name, const std::error_code &error)
+{
+    if (error == TrashError::CannotTake)
+        return QStringLiteral("Die Datei %1 wird nicht ersetzt: Der Papierkorb kann die alte "
+                              "nicht aufnehmen. Sie bleibt, wie sie war.")
+            .arg(name);
+    return QStringLiteral("Die Datei %1 wird nicht ersetzt, die alte bleibt, wie sie war: %2")
+        .arg(name, describe(error));
+}
+
+QString FailureText::notReplacedOldInTrash(const QString &name, const std::error_code &error)
+{
+    return QStringLiteral("Die alte Datei %1 liegt im Papierkorb, von wo sie sich zurücklegen "
+                          "lässt; die neue kann nicht an ihren Platz: %2")
+        .arg(name, describe(error));
 }
 
 QString FailureText::trashCannotTake(const QString &name)

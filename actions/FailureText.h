@@ -42,6 +42,13 @@ public:
                                 const std::error_code &error, bool taken);
     static QString noSaves(const QString &archive);
 
+    // A dropped save that is byte for byte the one of its name in the folder.
+    static QString alreadyThere(const QString &name);
+    // A save that was not put in place of the one of its name, which stays where it was.
+    static QString notReplaced(const QString &name, const std::error_code &error);
+    // A save that was not put in place after the trash took the one of its name.
+    static QString notReplacedOldInTrash(const QString &name, const std::error_code &error);
+
     // A save that the trash cannot take.
     static QString trashCannotTake(const QString &name);
 

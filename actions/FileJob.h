@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -49,6 +50,16 @@ public:
         std::optional<qsizetype> saves;
     };
 
+    // A file that came with a name that its folder has already, and where its new bytes are.
+    struct Taken
+    {
+        std::filesystem::path name;
+        std::filesystem::path source;
+        // What keeps source there where it is a copy made aside, such as an archive's save;
+        // the copy goes with the last Taken that holds it.
+        std::shared_ptr<const void> keep;
+    };
+
     struct Outcome
     {
         // The folder the job acted in.
@@ -67,6 +78,9 @@ public:
         bool cancelled = false;
         // The files known to the job that the cancel left as they were.
         qsizetype undone = 0;
+        // The files that were not brought in because their names are taken by other files, for
+        // the player to choose what becomes of them.
+        std::vector<Taken> taken;
         // A German line that the window's notice shows afterwards; empty for none.
         QString note;
 

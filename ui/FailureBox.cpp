@@ -151,4 +151,24 @@ bool FailureBox::ask(QWidget *parent, const QString &title, const QString &text)
     return box.clickedButton() == yes;
 }
 
+FailureBox::TakenAnswer FailureBox::askTaken(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::Question, QString::fromLatin1(ProgramTitle), QString(),
+                    QMessageBox::NoButton, parent);
+    box.setObjectName(QStringLiteral("takenBox"));
+    setPlainText(box, text);
+    QPushButton *replace = box.addButton(QStringLiteral("&Ersetzen"), QMessageBox::AcceptRole);
+    QPushButton *both = box.addButton(QStringLiteral("&Beide behalten"), QMessageBox::AcceptRole);
+    QPushButton *skip =
+        box.addButton(QStringLiteral("&\u00dcberspringen"), QMessageBox::RejectRole);
+    box.setDefaultButton(skip);
+    box.setEscapeButton(skip);
+    runOver(parent, box);
+    if (box.clickedButton() == replace)
+        return TakenAnswer::Replace;
+    if (box.clickedButton() == both)
+        return TakenAnswer::KeepBoth;
+    return TakenAnswer::Skip;
+}
+
 } // namespace grevmir

@@ -22,6 +22,16 @@ public:
     // "… und 1.000 weitere"
     static QString moreLinesText(qsizetype count);
 
+    // What becomes of new files whose names the folder has already.
+    enum class TakenAnswer {
+        Replace,  // the old ones go to the trash
+        KeepBoth, // the new ones come in under names of their own
+        Skip,     // the folder stays as it is
+    };
+    // The question with "&Ersetzen", "&Beide behalten" and "&Überspringen", a question-mark icon,
+    // "&Überspringen" the default and Escape's answer.
+    static TakenAnswer askTaken(QWidget *parent, const QString &text);
+
     // A question with "&Ja" and "&Nein", a question-mark icon, "&Nein" the default. True for Ja.
     static bool ask(QWidget *parent, const QString &title, const QString &text);
 };

@@ -2,10 +2,13 @@
 
 #include "actions/DeleteAction.h"
 #include "actions/DropJob.h"
+#include "actions/DropText.h"
 #include "actions/FailureText.h"
 #include "actions/RenameDialog.h"
+#include "actions/TakenJob.h"
 #include "actions/ZipDialog.h"
 #include "platform/CurrentFolder.h"
+#include "platform/ShownName.h"
 #include "resources/Art.h"
 #include "ui/FailureBox.h"
 #include "ui/Look.h"
@@ -120,6 +123,10 @@ MainWindow::~MainWindow()
         m_dropJob->disconnect(this);
         delete m_dropJob;
     }
+    if (m_takenJob) {
+        m_takenJob->disconnect(this);
+        delete m_takenJob;
+    }
 }
 
 QString MainWindow::fileListFolder() const
@@ -177,13 +184,15 @@ void MainWindow::paintEvent(QPaintEvent *)
 
 void MainWindow::bringInDropped(const QList<QUrl> &urls)
 {
-    if (m_dropJob)
+    if (m_dropJob || m_takenJob)
         return;
     m_dropJob = new DropJob(urls, nativePath(m_file1->folder()), m_programFolder, this);
     connect(m_dropJob, &FileJob::progress, this, &MainWindow::onJobProgress);
     // Its progress gives way first, then its outcome shows.
     connect(m_dropJob, &FileJob::finished, this, &MainWindow::onDropEnded);
     connect(m_dropJob, &FileJob::finished, this, &MainWindow::onJobFinished);
+    // After its report: the question is about what the drop left.
+    connect(m_dropJob, &FileJob::finished, this, &MainWindow::onDropTaken);
     notice()->beginProgress();
     m_dropJob->start();
 }
@@ -196,6 +205,24 @@ void MainWindow::onDropEnded(const FileJob::Outcome &outcome)
     m_notice->endProgress(outcome.note);
     if (focusInNotice)
         m_file1->setFocus();
+}
+
+void MainWindow::onDropTaken(const FileJob::Outcome &outcome)
+{
+    if (outcome.taken.empty() || m_takenJob)
+        return;
+    QStringList names;
+    for (const FileJob::Taken &taken : outcome.taken)
+        names.append(QString::fromStdU32String(shownName(taken.name)));
+    const FailureBox::TakenAnswer answer =
+        FailureBox::askTaken(this, DropText::takenQuestion(names));
+    if (answer == FailureBox::TakenAnswer::Skip)
+        return;
+    m_takenJob = new TakenJob(outcome.taken, outcome.folder, answer, this);
+    connect(m_takenJob, &FileJob::finished, this,
+            [this] { std::exchange(m_takenJob, nullptr)->deleteLater(); });
+    connect(m_takenJob, &FileJob::finished, this, &MainWindow::onJobFinished);
+    m_takenJob->start();
 }
 
 void MainWindow::onJobProgress(const FileJob::Progress &progress)
@@ -369,7 +396,8 @@ void MainWindow::connectHandlers()
     connect(m_commands->leave(), &QAction::triggered, this, &MainWindow::onEndeClick);
     connect(m_commands->openFolder(), &QAction::triggered, this, &MainWindow::onOpenFolderClick);
     connect(m_commands->menu(), &QAction::triggered, m_file1, &FileList::askForMenu);
-    auto *drop = new WindowDrop(this, [this] { return m_dropJob != nullptr; });
+    auto *drop =
+        new WindowDrop(this, [this] { return m_dropJob != nullptr || m_takenJob != nullptr; });
     connect(drop, &WindowDrop::dropped, this, &MainWindow::bringInDropped);
 }
 

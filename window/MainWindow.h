@@ -22,6 +22,7 @@ class Commands;
 class DeleteAction;
 class DriveList;
 class DropJob;
+class TakenJob;
 class FileList;
 class FileListMenu;
 class FileNameDialog;
@@ -97,6 +98,9 @@ private:
     // Saves and archives dropped from a mail program or a file manager come into the open folder.
     void bringInDropped(const QList<QUrl> &urls);
     void onDropEnded(const FileJob::Outcome &outcome);
+    // Asks once what becomes of the dropped saves whose names the folder has already, and
+    // starts the job that does it.
+    void onDropTaken(const FileJob::Outcome &outcome);
     // What every job reports: the notice, the lists and the failures follow it.
     void onJobProgress(const FileJob::Progress &progress);
     void onJobFinished(const FileJob::Outcome &outcome);
@@ -131,6 +135,8 @@ private:
     ArchiveNotice *m_notice = nullptr;
     // The drop being brought in; a further drop is refused meanwhile.
     DropJob *m_dropJob = nullptr;
+    // The drop's saves whose names were taken, being brought in as the player chose.
+    TakenJob *m_takenJob = nullptr;
 };
 
 } // namespace grevmir

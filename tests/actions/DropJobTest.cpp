@@ -190,17 +190,15 @@ void DropJobTest::failuresAreReportedAndTheOthersCome_data()
     QTest::addColumn<QStringList>("brought");
     QTest::addColumn<QStringList>("failures");
 
+    // A dropped save whose name is taken is left for the player's question (TakenJobTest).
     QTest::newRow("taken name") << QStringList{"Schon.sav", "Gut.sav"} << true
-                                << QStringList{"Gut.sav"}
-                                << QStringList{
-                                       "Die Datei Schon.sav gibt es in diesem Ordner schon."};
+                                << QStringList{"Gut.sav"} << QStringList();
     // An entry of each kind that the unpacker refuses; UnpackSavesTest and UnpackHostileTest
     // hold every name of each kind.
     QTest::newRow("archive entries")
         << QStringList{"Post.zip", "Kaputt.zip"} << true << QStringList{"Gut.sav"}
         << QStringList{"Der Eintrag ../Runde.sav im Archiv Post.zip ist kein "
                        "einfacher Dateiname und wird nicht ausgepackt.",
-                       "Die Datei Schon.sav gibt es in diesem Ordner schon.",
                        "Die Datei Kaputt.zip ist kein lesbares ZIP-Archiv."};
     QTest::newRow("archive without saves")
         << QStringList{"Leer.zip", "Gut.sav"} << true << QStringList{"Gut.sav"}

@@ -5,6 +5,7 @@
 
 #include "actions/DropJob.h"
 #include "tests/support/BoxAnswer.h"
+#include "tests/support/SystemText.h"
 #include "tests/support/TestZip.h"
 #include "tests/support/WindowHarness.h"
 
@@ -80,6 +81,8 @@ private slots:
     void droppedSaveIsCopiedSelectedAndShown();
     void severalSavesAndAnArchiveComeInTheLastSelected();
     void failuresAreReportedInOneBoxAndTheOthersStay();
+    void takenNamesAreAskedAboutOnce_data();
+    void takenNamesAreAskedAboutOnce();
     void longDropShowsItsProgressAndCanBeCancelled_data();
     void longDropShowsItsProgressAndCanBeCancelled();
     void otherFilesAreNotTaken();
@@ -143,24 +146,114 @@ void SaveDropTest::failuresAreReportedInOneBoxAndTheOthersStay()
 {
     WindowHarness harness;
     QVERIFY(harness.isReady());
-    const std::string old = saveCalled("Schon da").bytes();
-    QVERIFY(harness.saves().write("Runde 1.sav", old));
+    const std::string same = saveCalled("Schon da").bytes();
+    QVERIFY(harness.saves().write("Runde 1.sav", same));
     harness.refresh();
     TempFolder mail;
-    QVERIFY(mail.write("Runde 1.sav", saveCalled("Neu").bytes()));
+    QVERIFY(mail.write("Runde 1.sav", same));
     QVERIFY(mail.write("Runde 2.sav", saveCalled("Zwei").bytes()));
 
     BoxAnswer answer;
-    QVERIFY(drop(harness.file1(), {urlOf(mail, "Runde 1.sav"), urlOf(mail, "Runde 2.sav")}));
+    QVERIFY(drop(harness.file1(), {urlOf(mail, "Runde 1.sav"), urlOf(mail, "Fort.sav"),
+                                   urlOf(mail, "Runde 2.sav")}));
 
     QTRY_VERIFY(answer.seen());
+    // The save that is there already needs no question.
     QCOMPARE(answer.texts(),
-             QStringList{QStringLiteral("Die Datei Runde 1.sav gibt es in diesem Ordner schon.")});
+             QStringList{QStringLiteral("Die Datei Runde 1.sav ist schon in diesem Ordner.\n"
+                                        "Die Datei Fort.sav kann nicht gelesen werden: %1")
+                             .arg(SystemText::of(std::errc::no_such_file_or_directory))});
     QCOMPARE(answer.first().objectName, QStringLiteral("failureBox"));
-    QCOMPARE(harness.saves().read("Runde 1.sav"), old);
+    QCOMPARE(harness.saves().read("Runde 1.sav"), same);
     QCOMPARE(harness.window().selectedFileName(), QStringLiteral("Runde 2.sav"));
     QCOMPARE(harness.fieldText("txtSpiel"), QStringLiteral("Zwei"));
     QCOMPARE(harness.listedFiles(), (QStringList{"Runde 1.sav", "Runde 2.sav"}));
+}
+
+void SaveDropTest::takenNamesAreAskedAboutOnce_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<QString>("shownRound");
+    QTest::addColumn<bool>("archive");
+
+    QTest::newRow("Ersetzen") << int(Qt::Key_E) << "Sumpf.sav"
+                              << QStringList{"Fehde.sav", "Gut.sav", "Sumpf.sav"} << "13" << false;
+    QTest::newRow("Beide behalten") << int(Qt::Key_B) << "Sumpf Runde 13.sav"
+                                    << QStringList{"Fehde.sav", "Fehde Runde 13.sav", "Gut.sav",
+                                                   "Sumpf.sav", "Sumpf Runde 13.sav"}
+                                    << "13" << false;
+    QTest::newRow("Überspringen by Enter")
+        << int(Qt::Key_Return) << "Gut.sav" << QStringList{"Fehde.sav", "Gut.sav", "Sumpf.sav"}
+        << "3" << false;
+    QTest::newRow("Überspringen by Escape")
+        << int(Qt::Key_Escape) << "Gut.sav" << QStringList{"Fehde.sav", "Gut.sav", "Sumpf.sav"}
+        << "3" << false;
+    QTest::newRow("Ersetzen from an archive")
+        << int(Qt::Key_E) << "Sumpf.sav" << QStringList{"Fehde.sav", "Gut.sav", "Sumpf.sav"} << "13"
+        << true;
+    QTest::newRow("Beide behalten from an archive")
+        << int(Qt::Key_B) << "Sumpf Runde 13.sav"
+        << QStringList{"Fehde.sav", "Fehde Runde 13.sav", "Gut.sav", "Sumpf.sav",
+                       "Sumpf Runde 13.sav"}
+        << "13" << true;
+}
+
+void SaveDropTest::takenNamesAreAskedAboutOnce()
+{
+    QFETCH(int, key);
+    QFETCH(QString, selected);
+    QFETCH(QStringList, listed);
+    QFETCH(QString, shownRound);
+    QFETCH(bool, archive);
+    WindowHarness harness;
+    QVERIFY(harness.isReady());
+    QVERIFY(withUnpacker(harness));
+    const std::string old = saveCalled("Alt").bytes();
+    QVERIFY(harness.saves().write("Fehde.sav", old));
+    QVERIFY(harness.saves().write("Sumpf.sav", old));
+    harness.refresh();
+    TempFolder mail;
+    const std::string next = saveCalled("Neu").with([](SaveBuilder &s) { s.round = 13; }).bytes();
+    QVERIFY(mail.write("Fehde.sav", next));
+    QVERIFY(mail.write("Sumpf.sav", next));
+    QVERIFY(mail.write("Gut.sav", saveCalled("Gut").bytes()));
+
+    QVERIFY(TestZip::write(mail.filePath("Post.zip"), {{"Fehde.sav", mail.read("Fehde.sav")},
+                                                       {"Gut.sav", mail.read("Gut.sav")},
+                                                       {"Sumpf.sav", mail.read("Sumpf.sav")}}));
+
+    BoxAnswer answer({key});
+    const QList<QUrl> urls = archive ? QList<QUrl>{urlOf(mail, "Post.zip")}
+                                     : QList<QUrl>{urlOf(mail, "Fehde.sav"), urlOf(mail, "Gut.sav"),
+                                                   urlOf(mail, "Sumpf.sav")};
+    QVERIFY(drop(harness.file1(), urls));
+
+    QTRY_VERIFY(answer.seen());
+    QTRY_COMPARE(harness.window().selectedFileName(), selected);
+    QTRY_COMPARE(harness.listedFiles(), listed);
+    QCOMPARE(answer.boxes().size(), 1);
+    const SeenBox box = answer.first();
+    QCOMPARE(box.objectName, QStringLiteral("takenBox"));
+    QCOMPARE(box.textFormat, Qt::PlainText);
+    QCOMPARE(box.text, QStringLiteral("Diese 2 Dateien gibt es in diesem Ordner schon:\n"
+                                      "Fehde.sav\nSumpf.sav\n\n"
+                                      "Die Wahl gilt für alle: „Ersetzen“ legt die alten in den "
+                                      "Papierkorb, „Beide behalten“ bringt die neuen unter Namen "
+                                      "mit ihrer Runde dazu."));
+    QCOMPARE(box.buttons,
+             (QStringList{"&Ersetzen", "&Beide behalten", QStringLiteral("&Überspringen")}));
+    QCOMPARE(box.defaultButton, QStringLiteral("&Überspringen"));
+    QVERIFY(box.closedByKey);
+    QTRY_COMPARE(harness.fieldText("txtRunde").trimmed(), shownRound);
+    const bool replaced = key == Qt::Key_E;
+    QCOMPARE(harness.saves().read("Fehde.sav"), replaced ? next : old);
+    QCOMPARE(harness.saves().read("Sumpf.sav"), replaced ? next : old);
+    if (key == Qt::Key_B) {
+        QCOMPARE(harness.saves().read("Fehde Runde 13.sav"), next);
+        QCOMPARE(harness.saves().read("Sumpf Runde 13.sav"), next);
+    }
 }
 
 void SaveDropTest::longDropShowsItsProgressAndCanBeCancelled_data()

@@ -555,6 +555,31 @@ drag-in)
     [[ -z "$(find "$work" -name evil.sav)" ]] || fail "the refused entry was written"
     [[ "$(sha256sum -- "${mail_files[@]}")" == "$mail_before" ]] || fail "the dropped files changed"
 
+    # The next turn under a name the folder has: the question, answered from the keyboard, keeps
+    # both (the new save has round 0, as its bytes there are NUL), then replaces.
+    printf '%s' "Suedmark neu" >"$mail/Suedmark_Runde3.sav"
+    truncate -s 624 "$mail/Suedmark_Runde3.sav"
+    find_question() {
+        refusal="$(xdotool search --all --onlyvisible "${window_owner[@]}" \
+            --name '^Grevmir PBM Tool$' 2>/dev/null | grep -vx "$main_window" | head -n 1)"
+        [[ -n "$refusal" ]]
+    }
+    for answer in alt+b alt+e; do
+        drag_in "$mail/Suedmark_Runde3.sav"
+        wait_for "the question about the taken name" find_question
+        end_source
+        box_active || xdotool windowactivate "$refusal" 2>/dev/null || true
+        wait_for "the question to be active" box_active
+        key "$answer"
+        wait_for "the main window to be active after the question" main_active
+    done
+    wait_for "the kept save" test -f "$saves/Suedmark_Runde3 Runde 0.sav"
+    cmp -s "$mail/Suedmark_Runde3.sav" "$saves/Suedmark_Runde3 Runde 0.sav" ||
+        fail "the kept save differs from the dropped one"
+    wait_for "the replaced save" cmp -s "$mail/Suedmark_Runde3.sav" "$saves/Suedmark_Runde3.sav"
+    wait_for "the old save in the trash" \
+        test -f "$HOME/.local/share/Trash/files/Suedmark_Runde3.sav"
+
     key Escape
     expect_left
     ;;
