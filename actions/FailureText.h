@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <system_error>
 #include <type_traits>
 
@@ -23,6 +24,8 @@ public:
         ArchiverCrashed,
         // An archive held no save.
         NoSaves,
+        // No mail program could be reached to write the message that carries an archive.
+        NoMailProgram,
     };
     static const std::error_category &category();
 
@@ -48,6 +51,11 @@ public:
     // An archiver that failed without a word on its error output.
     static QString archiverEnded(int status);
     static QString archiverCrashed();
+
+    // No mail program took the message: composer, the tool that should reach one, is missing
+    // (no status) or ended with status; the player attaches archive (its name) by hand.
+    static QString noMailProgram(const QString &composer, std::optional<int> status,
+                                 const QString &archive);
 };
 
 std::error_code make_error_code(FailureText::Error error);

@@ -399,8 +399,9 @@ void MainWindowActionsTest::menuOffersTheButtonsActions()
     select(First);
     QMenu *menu = openMenu(First);
     QVERIFY(menu);
-    QCOMPARE(entries(*menu), (QStringList{"Datei zippen", "umbenennen", QStringLiteral("löschen"),
-                                          QStringLiteral("Ordner öffnen")}));
+    QCOMPARE(entries(*menu),
+             (QStringList{"Datei zippen", "umbenennen", QStringLiteral("löschen"),
+                          QStringLiteral("Per E-Mail senden"), QStringLiteral("Ordner öffnen")}));
     menu->close();
     // A right-click selects the save under the mouse, as in a file manager.
     menu = openMenu(Second);
@@ -414,8 +415,9 @@ void MainWindowActionsTest::menuWithoutSelectionOffersOnlyTheFolder()
     QMenu *menu = openMenu(QString());
     QVERIFY(menu);
     QVERIFY(window().selectedFileName().isEmpty());
-    const QStringList withoutSave{"Datei zippen (aus)", "umbenennen (aus)",
-                                  QStringLiteral("löschen (aus)"), QStringLiteral("Ordner öffnen")};
+    const QStringList withoutSave{
+        "Datei zippen (aus)", "umbenennen (aus)", QStringLiteral("löschen (aus)"),
+        QStringLiteral("Per E-Mail senden (aus)"), QStringLiteral("Ordner öffnen")};
     QCOMPARE(entries(*menu), withoutSave);
     menu->close();
     // A folder read again selects nothing, and the menu says so.
@@ -475,8 +477,9 @@ void MainWindowActionsTest::menuKeysOpenTheMenuAtTheSelectedSave()
         }
         return menu != nullptr;
     }));
-    QCOMPARE(entries(*menu), (QStringList{"Datei zippen", "umbenennen", QStringLiteral("löschen"),
-                                          QStringLiteral("Ordner öffnen")}));
+    QCOMPARE(entries(*menu),
+             (QStringList{"Datei zippen", "umbenennen", QStringLiteral("löschen"),
+                          QStringLiteral("Per E-Mail senden"), QStringLiteral("Ordner öffnen")}));
     const QListView *list = file1();
     const QRect row = list->visualRect(list->model()->index(1, 0));
     QCOMPARE(menu->pos(), list->viewport()->mapToGlobal(row.center()));
