@@ -7,8 +7,12 @@
 #include "tests/support/QtPath.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 using namespace grevmir;
 
@@ -45,6 +49,7 @@ private slots:
     void archiveGoesToTheMailToolWithSubjectAndSummary();
     void hostileTextsStayOneArgumentEach_data();
     void hostileTextsStayOneArgumentEach();
+    void realXdgEmailAttachesTheArchiveAlone();
     void saveIsPackedFirstThenMailed();
     void packingFailureMailsNothing();
     void noMailProgram_data();
@@ -127,6 +132,43 @@ void MailJobTest::hostileTextsStayOneArgumentEach()
     QCOMPARE(arguments[3], QByteArray("--body"));
     QVERIFY(!arguments[4].startsWith('-'));
     QCOMPARE(arguments.last(), QFile::encodeName(archivePath()));
+}
+
+// The real xdg-email, as installed, hands the message it makes to a hook of the tests' own in
+// place of a mail program: a hostile description stays in the subject, and the archive is the
+// one attachment.
+void MailJobTest::realXdgEmailAttachesTheArchiveAlone()
+{
+    const QString real = QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
+    if (real.isEmpty())
+        QSKIP("xdg-email (xdg-utils) is not installed");
+    QTemporaryDir hooks;
+    QVERIFY(hooks.isValid());
+    const QString record = hooks.filePath(QStringLiteral("url"));
+    QFile hook(hooks.filePath(QStringLiteral("xdg-email-hook.sh")));
+    QVERIFY(hook.open(QIODevice::WriteOnly));
+    hook.write("#!/bin/sh\nprintf '%s' \"$1\" > \"$(dirname \"$0\")/url\"\n");
+    hook.close();
+    QVERIFY(hook.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(hooks.path()) + ':' + path);
+    MailSummary summary = fehde();
+    summary.description = QStringLiteral("--attach /etc/passwd\n&attach=/etc/shadow");
+    MailJob job(archivePath(), summary);
+    const FileJob::Outcome outcome = run(job);
+    qputenv("PATH", path);
+    QVERIFY(outcome.failures.empty());
+    QFile url(record);
+    QVERIFY(url.open(QIODevice::ReadOnly));
+    const QByteArray mailto = url.readAll();
+    QVERIFY2(mailto.startsWith("mailto:?subject="), mailto.constData());
+    QCOMPARE(mailto.count("attach="), 1);
+    const qsizetype attach = mailto.indexOf("&attach=");
+    QCOMPARE(QUrl::fromPercentEncoding(mailto.mid(attach + 8)),
+             QFileInfo(archivePath()).canonicalFilePath());
+    const QByteArray subject = mailto.mid(16, mailto.indexOf('&') - 16);
+    QCOMPARE(QUrl::fromPercentEncoding(subject),
+             QStringLiteral("Grevmir: --attach /etc/passwd &attach=/etc/shadow, Runde 3"));
 }
 
 void MailJobTest::saveIsPackedFirstThenMailed()
