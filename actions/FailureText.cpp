@@ -183,18 +183,19 @@ QString FailureText::archiverCrashed()
     return QStringLiteral("Das Archivprogramm ist abgestürzt.");
 }
 
-QString FailureText::noMailProgram(const QString &composer, std::optional<int> status,
-                                   const QString &archive)
+QString FailureText::noMailProgram(const QString &why, const QString &archive)
 {
-    const QString why = status
-                            ? QStringLiteral("%1 endete mit dem Status %2, ohne eines zu öffnen.")
-                                  .arg(composer)
-                                  .arg(*status)
-                            : QStringLiteral("%1 ist nicht vorhanden.").arg(composer);
     return QStringLiteral("Kein E-Mail-Programm gefunden: %1\n\nDas Archiv \u201E%2\u201C liegt im "
                           "Ordner, der jetzt geöffnet wird. Bitte hängen Sie es von Hand an eine "
                           "neue Nachricht an.")
         .arg(why, archive);
+}
+
+QString FailureText::composerEnded(const QString &composer, int status)
+{
+    return QStringLiteral("%1 endete mit dem Status %2, ohne eines zu öffnen.")
+        .arg(composer)
+        .arg(status);
 }
 
 } // namespace grevmir

@@ -4,7 +4,6 @@
 
 #include <QString>
 
-#include <optional>
 #include <system_error>
 #include <type_traits>
 
@@ -52,10 +51,11 @@ public:
     static QString archiverEnded(int status);
     static QString archiverCrashed();
 
-    // No mail program took the message: composer, the tool that should reach one, is missing
-    // (no status) or ended with status; the player attaches archive (its name) by hand.
-    static QString noMailProgram(const QString &composer, std::optional<int> status,
-                                 const QString &archive);
+    // No mail program took the message, for the reason why; the player attaches archive (its
+    // name) by hand.
+    static QString noMailProgram(const QString &why, const QString &archive);
+    // Why: composer, the tool that should reach a mail program, ended with status.
+    static QString composerEnded(const QString &composer, int status);
 };
 
 std::error_code make_error_code(FailureText::Error error);

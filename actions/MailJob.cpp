@@ -112,8 +112,10 @@ void MailJob::onComposerFinished()
 void MailJob::finish(std::optional<int> failedStatus, bool unreachable)
 {
     if (unreachable) {
-        const QString text = FailureText::noMailProgram(MailCompose::composerName(), failedStatus,
-                                                        QFileInfo(m_archivePath).fileName());
+        const QString why =
+            failedStatus ? FailureText::composerEnded(MailCompose::composerName(), *failedStatus)
+                         : MailCompose::missingReason();
+        const QString text = FailureText::noMailProgram(why, QFileInfo(m_archivePath).fileName());
         m_outcome.failures.push_back({FailureText::Error::NoMailProgram, text});
     }
     setRunning(false);

@@ -2,6 +2,7 @@
 #include "actions/FailureText.h"
 #include "fixtures/SaveBuilder.h"
 #include "fixtures/TempFolder.h"
+#include "tests/actions/NoMailOnPath.h"
 #include "tests/actions/StandInMail.h"
 #include "tests/actions/TestArchiver.h"
 #include "tests/support/QtPath.h"

@@ -71,8 +71,7 @@ private slots:
 
     void menuEntryPacksTheSaveAndOpensAMessage();
     void noticeMailsTheArchiveJustWritten();
-    void withoutMailProgramTheBoxSaysSoAndTheFolderOpens_data();
-    void withoutMailProgramTheBoxSaysSoAndTheFolderOpens();
+    void failingMailToolSaysSoAndTheFolderOpens();
 
 private:
     MainWindow &window() const { return m_harness->window(); }
@@ -190,33 +189,23 @@ void MailWindowTest::noticeMailsTheArchiveJustWritten()
     QCOMPARE(arguments[6], QFile::encodeName(archive()));
 }
 
-void MailWindowTest::withoutMailProgramTheBoxSaysSoAndTheFolderOpens_data()
+// xdg-email that fails: the same box as without one, and the folder opens (the main window's
+// actions test takes the way without one on every system).
+void MailWindowTest::failingMailToolSaysSoAndTheFolderOpens()
 {
-    QTest::addColumn<bool>("failing");
-    QTest::newRow("xdg-email fails") << true;
-    QTest::newRow("no xdg-email") << false;
-}
-
-void MailWindowTest::withoutMailProgramTheBoxSaysSoAndTheFolderOpens()
-{
-    QFETCH(bool, failing);
-    std::unique_ptr<StandInMail> standIn;
-    std::unique_ptr<NoMailOnPath> none;
-    if (failing)
-        standIn = std::make_unique<StandInMail>(1);
-    else
-        none = std::make_unique<NoMailOnPath>();
+    StandInMail failing(1);
+    QVERIFY(failing.isValid());
     FolderShower shower;
     BoxAnswer answer;
     mailFromMenu();
     QVERIFY(QTest::qWaitFor([&] { return answer.seen(); }, TestArchiver::Timeout));
     const QString text = answer.first().text;
-    QVERIFY2(text.startsWith(QStringLiteral("Kein E-Mail-Programm gefunden: xdg-email")),
+    QVERIFY2(text.startsWith(QStringLiteral(
+                 "Kein E-Mail-Programm gefunden: xdg-email endete mit dem Status 1")),
              qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("„Fehde im Sumpfland.zip“")), qPrintable(text));
     QCOMPARE(answer.first().textFormat, Qt::PlainText);
     QCOMPARE(shower.shown, QList<QUrl>{fileUrl(QtPath::toStd(window().fileListFolder()))});
-    // The archive is there to be attached by hand.
     QVERIFY(QFile::exists(archive()));
 }
 

@@ -47,15 +47,4 @@ QList<QByteArray> StandInMail::arguments() const
     return arguments;
 }
 
-NoMailOnPath::NoMailOnPath() : m_folder(std::make_unique<QTemporaryDir>()), m_path(qgetenv("PATH"))
-{
-    // An empty folder alone: the shell that the archiver's tests need is found by its path.
-    qputenv("PATH", QFile::encodeName(m_folder->path()));
-}
-
-NoMailOnPath::~NoMailOnPath()
-{
-    qputenv("PATH", m_path);
-}
-
 } // namespace grevmir

@@ -30,18 +30,4 @@ private:
     QByteArray m_path;
 };
 
-// Leaves PATH without any xdg-email while it lives.
-class NoMailOnPath
-{
-public:
-    NoMailOnPath();
-    ~NoMailOnPath();
-    NoMailOnPath(const NoMailOnPath &) = delete;
-    NoMailOnPath &operator=(const NoMailOnPath &) = delete;
-
-private:
-    std::unique_ptr<QTemporaryDir> m_folder;
-    QByteArray m_path;
-};
-
 } // namespace grevmir

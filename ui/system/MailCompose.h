@@ -28,8 +28,10 @@ namespace MailCompose {
 // byte for byte. False where the system has no way to reach a mail program.
 bool prepare(QProcess &process, const MailMessage &message);
 
-// The tool that prepare runs, as the player is told of it when it is missing.
+// The tool that prepare runs, as the player is told of it when it fails.
 QString composerName();
+// Why prepare found no way to a mail program, in German, as one sentence.
+QString missingReason();
 
 // Whether address can be handed on as an address: a plain one that no mail tool could take for
 // an option or a URL of its own.

@@ -28,6 +28,11 @@ QString composerName()
     return QStringLiteral("xdg-email");
 }
 
+QString missingReason()
+{
+    return QStringLiteral("xdg-email ist nicht vorhanden (Paket xdg-utils).");
+}
+
 bool isPlainAddress(const QString &address)
 {
     // xdg-email takes an argument with "-" in front for an option, one with "mailto:" for a

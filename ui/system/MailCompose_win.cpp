@@ -9,6 +9,11 @@ QString composerName()
     return QStringLiteral("Simple MAPI");
 }
 
+QString missingReason()
+{
+    return QStringLiteral("Diese Ausgabe für Windows öffnet noch kein E-Mail-Programm.");
+}
+
 bool isPlainAddress(const QString &address)
 {
     if (address.isEmpty() || !address.contains(QLatin1Char('@')))
