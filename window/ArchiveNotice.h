@@ -16,7 +16,8 @@ namespace grevmir {
 // after a few seconds; while the archiver waits for another one, the line says so until the
 // archive is written or the archiver fails. It takes no focus and no click, and covers no
 // control; a name too long for it loses its middle, and the whole line stays in the notice's
-// tooltip.
+// tooltip. Below the line of an archive that "Datei zippen" wrote, a button "Per E-Mail senden"
+// sends that archive on; it goes with the line.
 // While a job runs for longer than a moment, the notice shows its progress instead, with a button
 // "abbrechen" that cancels it (Escape there cancels too); only then can the notice take the focus.
 class ArchiveNotice : public QLabel
