@@ -48,6 +48,8 @@ public:
             return "the archiver crashed";
         case FailureText::Error::NoSaves:
             return "the archive holds no save";
+        case FailureText::Error::NoMailProgram:
+            return "no mail program can be reached";
         }
         return "failed";
     }
@@ -202,6 +204,21 @@ QString FailureText::archiverEnded(int status)
 QString FailureText::archiverCrashed()
 {
     return QStringLiteral("Das Archivprogramm ist abgestürzt.");
+}
+
+QString FailureText::noMailProgram(const QString &why, const QString &archive)
+{
+    return QStringLiteral("Kein E-Mail-Programm gefunden: %1\n\nDas Archiv \u201E%2\u201C liegt im "
+                          "Ordner, der jetzt geöffnet wird. Bitte hängen Sie es von Hand an eine "
+                          "neue Nachricht an.")
+        .arg(why, archive);
+}
+
+QString FailureText::composerEnded(const QString &composer, int status)
+{
+    return QStringLiteral("%1 endete mit dem Status %2, ohne eines zu öffnen.")
+        .arg(composer)
+        .arg(status);
 }
 
 } // namespace grevmir

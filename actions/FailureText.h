@@ -23,6 +23,8 @@ public:
         ArchiverCrashed,
         // An archive held no save.
         NoSaves,
+        // No mail program could be reached to write the message that carries an archive.
+        NoMailProgram,
     };
     static const std::error_category &category();
 
@@ -55,6 +57,12 @@ public:
     // An archiver that failed without a word on its error output.
     static QString archiverEnded(int status);
     static QString archiverCrashed();
+
+    // No mail program took the message, for the reason why; the player attaches archive (its
+    // name) by hand.
+    static QString noMailProgram(const QString &why, const QString &archive);
+    // Why: composer, the tool that should reach a mail program, ended with status.
+    static QString composerEnded(const QString &composer, int status);
 };
 
 std::error_code make_error_code(FailureText::Error error);

@@ -13,6 +13,7 @@ run_packages=(
     libxkbcommon-dev
     libzip-dev
     fonts-liberation fonts-dejavu-core
+    xdg-utils
 )
 test_packages=(
     libgtest-dev googletest libbenchmark-dev

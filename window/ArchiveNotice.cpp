@@ -2,6 +2,7 @@
 
 #include "ui/Look.h"
 #include "ui/ToolTipText.h"
+#include "window/Commands.h"
 
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -23,6 +24,9 @@ const QRect NoticeGeometry(720 / 15, 6300 / 15, 5640 / 15, 360 / 15);
 // "abbrechen" at the notice's right end, inside it.
 const QRect CancelGeometry(4200 / 15, 0, 1440 / 15, 360 / 15);
 const qreal CancelPointSize = 10.0;
+// "Per E-Mail senden" at the notice's right end, in a row below the written line, which keeps
+// its whole width; the window has nothing there either.
+const QRect MailGeometry(3840 / 15, 360 / 15, 1800 / 15, 360 / 15);
 
 } // namespace
 
@@ -39,7 +43,12 @@ ArchiveNotice::ArchiveNotice(QWidget *parent) : QLabel(parent), m_timer(new QTim
     m_timer->setObjectName(QStringLiteral("noticeTimer"));
     m_timer->setSingleShot(true);
     m_timer->setInterval(ShownMilliseconds);
-    connect(m_timer, &QTimer::timeout, this, &QWidget::hide);
+    connect(m_timer, &QTimer::timeout, this, [this] {
+        // The button goes with its line, the keyboard back to the window's controls.
+        if (m_mail->hasFocus())
+            focusNextChild();
+        hide();
+    });
 
     m_progressDelay = new QTimer(this);
     m_progressDelay->setObjectName(QStringLiteral("noticeProgressDelay"));
@@ -52,6 +61,14 @@ ArchiveNotice::ArchiveNotice(QWidget *parent) : QLabel(parent), m_timer(new QTim
     m_cancel->installEventFilter(this);
     m_cancel->hide();
     connect(m_cancel, &QPushButton::clicked, this, &ArchiveNotice::cancelRequested);
+    m_mail = Look::createButton(this, QStringLiteral("cmdMailArchive"), Commands::mailCaption(),
+                                MailGeometry, CancelPointSize);
+    m_mail->setAutoDefault(false);
+    m_mail->hide();
+    connect(m_mail, &QPushButton::clicked, this, [this] {
+        if (!m_announced.isEmpty())
+            emit mailRequested(m_announced);
+    });
 }
 
 QString ArchiveNotice::textFor(const QString &archiveName, std::optional<qsizetype> saves)
@@ -71,32 +88,41 @@ QString ArchiveNotice::waitingTextFor(const QString &archiveName)
 }
 
 void ArchiveNotice::showArchiveLine(const QString &name,
-                                    const std::function<QString(const QString &)> &text)
+                                    const std::function<QString(const QString &)> &text,
+                                    bool offerMail)
 {
+    setGeometry(offerMail ? NoticeGeometry.adjusted(0, 0, 0, MailGeometry.height())
+                          : NoticeGeometry);
+    m_mail->setVisible(offerMail);
     const QString whole = text(name);
     const QFontMetrics metrics(font());
     QString shown = whole;
     if (metrics.horizontalAdvance(whole) > width()) {
         // The archive's name gives up its middle; the rest of the line stays whole.
-        const int room = width() - metrics.horizontalAdvance(text(QString()));
-        shown = text(metrics.elidedText(name, Qt::ElideMiddle, std::max(room, 0)));
+        const int nameRoom = width() - metrics.horizontalAdvance(text(QString()));
+        shown = text(metrics.elidedText(name, Qt::ElideMiddle, std::max(nameRoom, 0)));
     }
-    setContentsMargins(0, 0, 0, 0);
+    setContentsMargins(0, 0, 0, height() - NoticeGeometry.height());
     setText(shown);
     setToolTip(shown == whole ? QString() : ToolTipText::plain(whole));
     setAccessibleName(whole);
     show();
 }
 
-void ArchiveNotice::announce(const QString &archivePath, std::optional<qsizetype> saves)
+void ArchiveNotice::announce(const QString &archivePath, std::optional<qsizetype> saves,
+                             bool offerMail)
 {
     m_waitingFor.clear();
     if (m_inProgress) {
-        m_pendingArchive = [this, archivePath, saves] { announce(archivePath, saves); };
+        m_pendingArchive = [this, archivePath, saves, offerMail] {
+            announce(archivePath, saves, offerMail);
+        };
         return;
     }
-    showArchiveLine(QFileInfo(archivePath).fileName(),
-                    [saves](const QString &name) { return textFor(name, saves); });
+    m_announced = offerMail ? archivePath : QString();
+    showArchiveLine(
+        QFileInfo(archivePath).fileName(),
+        [saves](const QString &name) { return textFor(name, saves); }, offerMail);
     m_timer->start();
 }
 
@@ -108,7 +134,8 @@ void ArchiveNotice::announceWaiting(const QString &archivePath)
         return;
     }
     m_timer->stop();
-    showArchiveLine(QFileInfo(archivePath).fileName(), &ArchiveNotice::waitingTextFor);
+    m_announced.clear();
+    showArchiveLine(QFileInfo(archivePath).fileName(), &ArchiveNotice::waitingTextFor, false);
 }
 
 void ArchiveNotice::withdraw(const QString &archivePath)
@@ -147,6 +174,7 @@ void ArchiveNotice::showProgressNow()
     if (!m_inProgress)
         return;
     m_timer->stop();
+    m_announced.clear();
     m_cancel->show();
     showLine(m_progress, width() - m_cancel->width());
     show();
@@ -158,9 +186,10 @@ void ArchiveNotice::endProgress(const QString &note)
     m_inProgress = false;
     m_progressDelay->stop();
     m_cancel->hide();
-    setContentsMargins(0, 0, 0, 0);
+    setContentsMargins(0, 0, 0, height() - NoticeGeometry.height());
     const std::function<void()> archive = std::exchange(m_pendingArchive, nullptr);
     if (!note.isEmpty()) {
+        m_announced.clear();
         showLine(note, width());
         show();
         m_timer->start();
@@ -173,6 +202,8 @@ void ArchiveNotice::endProgress(const QString &note)
 
 void ArchiveNotice::showLine(const QString &whole, int room)
 {
+    setGeometry(NoticeGeometry);
+    m_mail->hide();
     const QFontMetrics metrics(font());
     QString shown = whole;
     if (metrics.horizontalAdvance(whole) > room) {

@@ -16,7 +16,8 @@ namespace grevmir {
 // after a few seconds; while the archiver waits for another one, the line says so until the
 // archive is written or the archiver fails. It takes no focus and no click, and covers no
 // control; a name too long for it loses its middle, and the whole line stays in the notice's
-// tooltip.
+// tooltip. Below the line of an archive that "Datei zippen" wrote, a button "Per E-Mail senden"
+// sends that archive on; it goes with the line.
 // While a job runs for longer than a moment, the notice shows its progress instead, with a button
 // "abbrechen" that cancels it (Escape there cancels too); only then can the notice take the focus.
 class ArchiveNotice : public QLabel
@@ -29,7 +30,9 @@ public:
     // Shows the notice for the archive written at archivePath that holds saves saves (without a
     // count where the archiver gave none); a notice already shown gives way to it and its time
     // starts again.
-    void announce(const QString &archivePath, std::optional<qsizetype> saves);
+    // offerMail: a button "Per E-Mail senden" beside the line mails that archive on.
+    void announce(const QString &archivePath, std::optional<qsizetype> saves,
+                  bool offerMail = false);
     // Shows that the archiver for archivePath waits for another one, until it ends.
     void announceWaiting(const QString &archivePath);
     // The archiver for archivePath has failed: its waiting notice goes.
@@ -60,13 +63,17 @@ public:
 signals:
     // The player pressed "abbrechen".
     void cancelRequested();
+    // The player pressed "Per E-Mail senden" beside the line of the archive at archivePath.
+    void mailRequested(const QString &archivePath);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Shows text(name), the archive's name losing its middle where the whole does not fit.
-    void showArchiveLine(const QString &name, const std::function<QString(const QString &)> &text);
+    // offerMail: with "Per E-Mail senden" below it.
+    void showArchiveLine(const QString &name, const std::function<QString(const QString &)> &text,
+                         bool offerMail);
     // Shows whole in room pixels from the left; where it does not fit, the part before its
     // count loses its middle.
     void showLine(const QString &whole, int room);
@@ -76,6 +83,8 @@ private:
     QString m_waitingFor; // the archive whose waiting the notice shows; empty when none
     QTimer *m_progressDelay = nullptr;
     QPushButton *m_cancel = nullptr;
+    QPushButton *m_mail = nullptr;
+    QString m_announced; // the archive whose written line shows; empty when none
     bool m_inProgress = false;
     QString m_progress;
     // The archive notice that came while a job ran, shown once it has ended.

@@ -30,11 +30,18 @@ Commands::Commands(QObject *parent) : QObject(parent)
         command(this, "actRename", QStringLiteral("&umbenennen"), {QKeySequence(Qt::Key_F2)});
     m_leave = command(this, "actEnde", QStringLiteral("be&enden"));
     m_openFolder = command(this, "actOpenFolder", QStringLiteral("&Ordner öffnen"));
+    m_mail = command(this, "actMail", mailCaption());
     // The keys that open a context menu on every desktop; X11 turns only the Menu key into a
     // request for one by itself.
     m_menu = command(this, "actMenu", QStringLiteral("Menü"),
                      {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
     setSaveSelected(false);
+}
+
+QString Commands::mailCaption()
+{
+    // "E" is beenden's on the window, where the notice offers the same.
+    return QStringLiteral("Per E-&Mail senden");
 }
 
 void Commands::putKeysOn(QWidget *list) const
@@ -44,7 +51,7 @@ void Commands::putKeysOn(QWidget *list) const
 
 void Commands::setSaveSelected(bool selected)
 {
-    for (QAction *action : {m_zip, m_delete, m_rename})
+    for (QAction *action : {m_zip, m_delete, m_rename, m_mail})
         action->setEnabled(selected);
 }
 

@@ -22,8 +22,12 @@ public:
     QAction *rename() const { return m_rename; }
     QAction *leave() const { return m_leave; }
     QAction *openFolder() const { return m_openFolder; }
+    QAction *mail() const { return m_mail; }
     // File1's context menu, from the keyboard.
     QAction *menu() const { return m_menu; }
+
+    // "Per E-Mail senden", with its access key, also where the notice offers it.
+    static QString mailCaption();
 
     // The keys of deleting, renaming and the menu work only while list has the focus, as a file
     // manager's do.
@@ -37,6 +41,7 @@ private:
     QAction *m_rename = nullptr;
     QAction *m_leave = nullptr;
     QAction *m_openFolder = nullptr;
+    QAction *m_mail = nullptr;
     QAction *m_menu = nullptr;
 };
 

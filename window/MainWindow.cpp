@@ -1,9 +1,11 @@
 #include "window/MainWindow.h"
 
+#include "actions/ArchiveName.h"
 #include "actions/DeleteAction.h"
 #include "actions/DropJob.h"
 #include "actions/DropText.h"
 #include "actions/FailureText.h"
+#include "actions/MailJob.h"
 #include "actions/RenameDialog.h"
 #include "actions/TakenJob.h"
 #include "actions/ZipDialog.h"
@@ -237,7 +239,7 @@ void MainWindow::onJobFinished(const FileJob::Outcome &outcome)
 {
     if (outcome.archive) {
         if (outcome.archive->written)
-            notice()->announce(outcome.archive->path, outcome.archive->saves);
+            notice()->announce(outcome.archive->path, outcome.archive->saves, true);
         else
             notice()->withdraw(outcome.archive->path);
     }
@@ -268,6 +270,7 @@ ArchiveNotice *MainWindow::notice()
             if (m_dropJob)
                 m_dropJob->cancel();
         });
+        connect(m_notice, &ArchiveNotice::mailRequested, this, &MainWindow::onMailArchive);
     }
     return m_notice;
 }
@@ -395,6 +398,7 @@ void MainWindow::connectHandlers()
     connect(m_commands->rename(), &QAction::triggered, this, &MainWindow::onRenameClick);
     connect(m_commands->leave(), &QAction::triggered, this, &MainWindow::onEndeClick);
     connect(m_commands->openFolder(), &QAction::triggered, this, &MainWindow::onOpenFolderClick);
+    connect(m_commands->mail(), &QAction::triggered, this, &MainWindow::onMailClick);
     connect(m_commands->menu(), &QAction::triggered, m_file1, &FileList::askForMenu);
     auto *drop =
         new WindowDrop(this, [this] { return m_dropJob != nullptr || m_takenJob != nullptr; });
@@ -489,7 +493,49 @@ void MainWindow::onZipClick()
         connect(m_zipDialog, &FileNameDialog::jobFinished, this, &MainWindow::onJobFinished);
         followFileListFolder(m_zipDialog);
     }
+    m_zipSummary = m_summary->mailSummary();
     m_zipDialog->openFor(name, m_summary->description(), m_file1->selectedFile());
+}
+
+void MainWindow::onMailClick()
+{
+    const QString name = m_file1->selectedFileName();
+    if (name.isEmpty())
+        return;
+    // The archive lands in the save's folder under the name that "Datei zippen" proposes.
+    const QString archivePath =
+        QDir(m_file1->folder()).filePath(archiveNameFor(m_summary->description(), name));
+    startMail(new MailJob(m_programFolder, archivePath, m_file1->selectedFile(),
+                          m_summary->mailSummary(), this));
+}
+
+void MainWindow::onMailArchive(const QString &archivePath)
+{
+    startMail(new MailJob(archivePath, m_zipSummary, this));
+}
+
+void MainWindow::startMail(FileJob *job)
+{
+    connect(job, &FileJob::progress, this, &MainWindow::onJobProgress);
+    connect(job, &FileJob::finished, this, &MainWindow::onMailFinished);
+    connect(job, &FileJob::finished, job, &QObject::deleteLater);
+    job->start();
+}
+
+void MainWindow::onMailFinished(const FileJob::Outcome &outcome)
+{
+    if (outcome.archive) {
+        if (outcome.archive->written)
+            notice()->announce(outcome.archive->path, outcome.archive->saves);
+        else
+            notice()->withdraw(outcome.archive->path);
+    }
+    if (outcome.failures.empty())
+        return;
+    // The player attaches the archive by hand, from the folder it lies in.
+    if (MailJob::reachedNoMailProgram(outcome))
+        QDesktopServices::openUrl(fileUrl(outcome.folder));
+    FailureBox::show(this, outcome.failures.front().text);
 }
 
 void MainWindow::onDeleteClick()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actions/FileJob.h"
+#include "actions/MailText.h"
 #include "ui/system/Volumes.h"
 
 #include <QList>
@@ -87,6 +88,12 @@ private:
     void onFile1Menu(const QPoint &at);
     void onOpenFolderClick();
     void onZipClick();
+    // Packs the selected save as "Datei zippen" would, then opens a message that carries it on.
+    void onMailClick();
+    // The archive just written goes on by mail.
+    void onMailArchive(const QString &archivePath);
+    void startMail(FileJob *job);
+    void onMailFinished(const FileJob::Outcome &outcome);
     void onDeleteClick();
     void onRenameClick();
     // The dialog acts in the folder File1 shows when OK is pressed.
@@ -133,6 +140,9 @@ private:
     ZipDialog *m_zipDialog = nullptr;
     FileListMenu *m_menu = nullptr;
     ArchiveNotice *m_notice = nullptr;
+    // The summary of the save that the zip dialog was last opened for: its archive's notice
+    // mails it on with it.
+    MailSummary m_zipSummary;
     // The drop being brought in; a further drop is refused meanwhile.
     DropJob *m_dropJob = nullptr;
     // The drop's saves whose names were taken, being brought in as the player chose.

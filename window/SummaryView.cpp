@@ -178,6 +178,17 @@ QString SummaryView::description() const
     return controlOf(DescriptionKey).field->text();
 }
 
+MailSummary SummaryView::mailSummary() const
+{
+    const auto text = [this](std::string_view key) { return controlOf(key).field->text(); };
+    MailSummary summary{
+        text(DescriptionKey), text("map"), text("round").trimmed(), text("lastMover"), {}};
+    const QListWidget *players = controlOf("players").list;
+    for (int row = 0; row < players->count(); ++row)
+        summary.players.append(players->item(row)->text());
+    return summary;
+}
+
 void SummaryView::show(const grevmir::SaveRecord &record)
 {
     // Nothing is kept between readings: Maps.txt may have changed since.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "actions/MailText.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -33,6 +35,8 @@ public:
     QWidget *control(std::string_view key) const;
     // What the description field shows; the zip dialog proposes its archive's name from it.
     QString description() const;
+    // What the summary shows, for the message that mails the save on.
+    MailSummary mailSummary() const;
 
     // Shows what record holds, with the map's name from Maps.txt as it is now.
     void show(const grevmir::SaveRecord &record);

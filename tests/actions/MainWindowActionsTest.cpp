@@ -2,11 +2,14 @@
 #include "actions/ZipDialog.h"
 #include "fixtures/SaveBuilder.h"
 #include "fixtures/TempFolder.h"
+#include "tests/actions/NoMailOnPath.h"
 #include "tests/actions/TestArchiver.h"
 #include "tests/support/BoxAnswer.h"
 #include "tests/support/QtPath.h"
 #include "tests/support/SystemText.h"
 #include "tests/support/WindowHarness.h"
+#include "ui/system/FileUrl.h"
+#include "ui/system/MailCompose.h"
 
 #include <QAction>
 #include <QApplication>
@@ -100,6 +103,7 @@ private slots:
     void dialogsAreCreatedOnceAndDoNotBlock();
     void zipPassesProposalAndSaveToArchiver();
     void realArchiversFailureShowsItsGermanText();
+    void mailWithoutMailProgramSaysSoAndOpensTheFolder();
 
     void deleteKeyAsksAndDeletes();
     void f2OpensRenameDialog();
@@ -352,6 +356,37 @@ QMenu *MainWindowActionsTest::openMenu(const QString &name)
     return shown;
 }
 
+// Where no mail program can be reached, the archive is packed all the same, and the player is
+// shown it in its folder to attach it by hand.
+void MainWindowActionsTest::mailWithoutMailProgramSaysSoAndOpensTheFolder()
+{
+    const QString unavailable = TestArchiver::realArchiverUnavailable();
+    if (!unavailable.isEmpty())
+        QSKIP(qPrintable(unavailable));
+    QVERIFY(TestArchiver::placeRealArchiver(m_harness->programFolder()));
+    select(First);
+    auto noMail = std::make_unique<NoMailOnPath>();
+    FolderShower shower;
+    BoxAnswer answer;
+    QMenu *menu = openMenu(First);
+    QVERIFY(menu);
+    QAction *mail = entryNamed(*menu, QStringLiteral("actMail"));
+    QVERIFY(mail);
+    menu->close();
+    mail->trigger();
+    QVERIFY(QTest::qWaitFor([&] { return answer.seen(); }, TestArchiver::Timeout));
+    QCOMPARE(answer.first().text,
+             QStringLiteral("Kein E-Mail-Programm gefunden: ") + MailCompose::missingReason() +
+                 QStringLiteral("\n\nDas Archiv „Nordland.zip“ liegt im Ordner, der jetzt "
+                                "geöffnet wird. Bitte hängen Sie es von Hand an eine neue "
+                                "Nachricht an."));
+    QCOMPARE(shower.shown, QList<QUrl>{fileUrl(QtPath::toStd(window().fileListFolder()))});
+    // The archive is read back with the tools on PATH.
+    noMail.reset();
+    QCOMPARE(TestArchiver::unpacked(window().fileListFolder() + QStringLiteral("/Nordland.zip")),
+             QByteArray::fromStdString(saveWith(FirstDescription, 'a')));
+}
+
 void MainWindowActionsTest::deleteKeyAsksAndDeletes()
 {
     select(First);
@@ -399,8 +434,9 @@ void MainWindowActionsTest::menuOffersTheButtonsActions()
     select(First);
     QMenu *menu = openMenu(First);
     QVERIFY(menu);
-    QCOMPARE(entries(*menu), (QStringList{"Datei zippen", "umbenennen", QStringLiteral("löschen"),
-                                          QStringLiteral("Ordner öffnen")}));
+    QCOMPARE(entries(*menu),
+             (QStringList{"Datei zippen", "umbenennen", QStringLiteral("löschen"),
+                          QStringLiteral("Per E-Mail senden"), QStringLiteral("Ordner öffnen")}));
     menu->close();
     // A right-click selects the save under the mouse, as in a file manager.
     menu = openMenu(Second);
@@ -414,8 +450,9 @@ void MainWindowActionsTest::menuWithoutSelectionOffersOnlyTheFolder()
     QMenu *menu = openMenu(QString());
     QVERIFY(menu);
     QVERIFY(window().selectedFileName().isEmpty());
-    const QStringList withoutSave{"Datei zippen (aus)", "umbenennen (aus)",
-                                  QStringLiteral("löschen (aus)"), QStringLiteral("Ordner öffnen")};
+    const QStringList withoutSave{
+        "Datei zippen (aus)", "umbenennen (aus)", QStringLiteral("löschen (aus)"),
+        QStringLiteral("Per E-Mail senden (aus)"), QStringLiteral("Ordner öffnen")};
     QCOMPARE(entries(*menu), withoutSave);
     menu->close();
     // A folder read again selects nothing, and the menu says so.
@@ -475,8 +512,9 @@ void MainWindowActionsTest::menuKeysOpenTheMenuAtTheSelectedSave()
         }
         return menu != nullptr;
     }));
-    QCOMPARE(entries(*menu), (QStringList{"Datei zippen", "umbenennen", QStringLiteral("löschen"),
-                                          QStringLiteral("Ordner öffnen")}));
+    QCOMPARE(entries(*menu),
+             (QStringList{"Datei zippen", "umbenennen", QStringLiteral("löschen"),
+                          QStringLiteral("Per E-Mail senden"), QStringLiteral("Ordner öffnen")}));
     const QListView *list = file1();
     const QRect row = list->visualRect(list->model()->index(1, 0));
     QCOMPARE(menu->pos(), list->viewport()->mapToGlobal(row.center()));

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "actions/FileJob.h"
+#include "actions/MailText.h"
+
+#include <QString>
+
+#include <filesystem>
+#include <optional>
+
+class QProcess;
+
+namespace grevmir {
+
+class ZipJob;
+
+// Opens the player's mail program with a new message that carries an archive of a save on: the
+// archive attached, the subject and a short note from the save's summary, and the next player's
+// address where it is known. The player reviews and sends it; the program never sends mail.
+// Where no mail program can be reached, the outcome's one failure is FailureText's
+// NoMailProgram, and the player attaches the archive by hand. Not cancelled: the mail program's
+// window is the player's to close.
+class MailJob : public FileJob
+{
+    Q_OBJECT
+
+public:
+    // Packs savePath into archivePath with the archiver first, as "Datei zippen" does; its
+    // outcome names the archive written.
+    MailJob(const QString &programFolder, const QString &archivePath,
+            const std::filesystem::path &savePath, MailSummary summary, QObject *parent = nullptr);
+    // Takes archivePath as it is, written before.
+    MailJob(const QString &archivePath, MailSummary summary, QObject *parent = nullptr);
+    // A mail program still being opened goes on by itself.
+    ~MailJob() override;
+
+    void start() override;
+
+    // Whether outcome says that no mail program could be reached.
+    static bool reachedNoMailProgram(const Outcome &outcome);
+
+private:
+    void onZipped(const Outcome &zipped);
+    void compose();
+    void onComposerFinished();
+    void finish(std::optional<int> failedStatus, bool unreachable);
+
+    QString m_archivePath;
+    MailSummary m_summary;
+    ZipJob *m_zip = nullptr;
+    QProcess *m_process = nullptr;
+    // What the archiver reported, handed on with the mail's own outcome.
+    Outcome m_outcome;
+};
+
+} // namespace grevmir
