@@ -165,6 +165,11 @@ QString FailureText::noSaves(const QString &archive)
     return QStringLiteral("Das Archiv %1 enthält keinen Spielstand.").arg(archive);
 }
 
+QString FailureText::reservedName(const QString &name)
+{
+    return QStringLiteral("Der Name %1 ist unter Windows ein reservierter Name.").arg(name);
+}
+
 QString FailureText::trashCannotTake(const QString &name)
 {
     return QStringLiteral("Die Datei ") + name +

@@ -42,6 +42,9 @@ public:
                                 const std::error_code &error, bool taken);
     static QString noSaves(const QString &archive);
 
+    // A new name for a save that Windows keeps for a device ("CON.sav").
+    static QString reservedName(const QString &name);
+
     // A save that the trash cannot take.
     static QString trashCannotTake(const QString &name);
 
