@@ -190,6 +190,11 @@ QString FailureText::notReplacedOldInTrash(const QString &name, const std::error
         .arg(name, describe(error));
 }
 
+QString FailureText::reservedName(const QString &name)
+{
+    return QStringLiteral("Der Name %1 ist unter Windows ein reservierter Name.").arg(name);
+}
+
 QString FailureText::trashCannotTake(const QString &name)
 {
     return QStringLiteral("Die Datei ") + name +

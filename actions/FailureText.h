@@ -50,6 +50,8 @@ public:
     static QString notReplaced(const QString &name, const std::error_code &error);
     // A save that was not put in place after the trash took the one of its name.
     static QString notReplacedOldInTrash(const QString &name, const std::error_code &error);
+    // A new name for a save that Windows keeps for a device ("CON.sav").
+    static QString reservedName(const QString &name);
 
     // A save that the trash cannot take.
     static QString trashCannotTake(const QString &name);

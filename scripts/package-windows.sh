@@ -29,7 +29,11 @@ cp examples/Maps.txt "$stage/$name/"
 # Notepad reads UTF-8 with its mark on every Windows; CR LF as Windows' own text files have.
 {
     printf '\xEF\xBB\xBF'
-    sed "s/@VERSION@/$version/" scripts/LIESMICH.txt.in | sed 's/$/\r/'
+    # The title's line is as long as the title with its version.
+    title="Grevmir PBM Tool $version"
+    underline="$(printf '%*s' "${#title}" '' | tr ' ' '=')"
+    sed -e "s/@TITLE@/$title/" -e "s/@UNDERLINE@/$underline/" scripts/LIESMICH.txt.in |
+        sed 's/$/\r/'
 } >"$stage/$name/LIESMICH.txt"
 
 archive="$root/$build/grevmir-pbm-tool-$version-windows-x64.zip"

@@ -1,6 +1,7 @@
 #include "ui/Look.h"
 
 #include "ui/CutTextToolTip.h"
+#include "ui/FocusFrame.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -169,6 +170,7 @@ QPushButton *Look::createButton(QWidget *parent, const QString &objectName, cons
     button->setGeometry(geometry);
     button->setFont(fittedFont(caption, buttonTextBox(button), pointSize));
     button->setAccessibleName(shownCaption(caption));
+    FocusFrame::install(button);
     return button;
 }
 
@@ -183,6 +185,8 @@ void Look::styleField(QWidget *widget)
     palette.setColor(QPalette::HighlightedText, fieldBackground());
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+    if (!widget->findChild<FocusFrame *>(QString(), Qt::FindDirectChildrenOnly))
+        FocusFrame::install(widget);
 }
 
 void Look::styleLabel(QLabel *label, const QColor &color)

@@ -57,7 +57,8 @@ public:
                                      const QString &caption, const QRect &geometry,
                                      qreal pointSize);
 
-    // Black background, green text; for text fields and lists.
+    // Black background, green text and a green frame while it has the focus; for text fields and
+    // lists.
     static void styleField(QWidget *widget);
     // Transparent background with the given text colour.
     static void styleLabel(QLabel *label, const QColor &color);

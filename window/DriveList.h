@@ -25,6 +25,10 @@ public:
     QString volumeRootOf(const QString &folder) const;
     // Shows the volume that holds folder, without raising volumeChanged.
     void showVolumeOf(const QString &folder);
+    // The entry's text as the box shows it: where it is too long for the box, it loses its
+    // middle ("/home/…licher Ordner]"), so that both the path's start and the label's end stay
+    // in view, and the whole text shows in a tooltip.
+    QString shownText() const;
 
 signals:
     void volumeChanged();
@@ -32,8 +36,12 @@ signals:
 protected:
     // Volumes come and go (a stick plugged in), so the list is read again before it drops down.
     void showPopup() override;
+    void paintEvent(QPaintEvent *event) override;
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QRect textRoom() const;
     void fill(const QString &keepRoot);
     void showVolumes(const QList<Volumes::Entry> &volumes, const QString &keepRoot);
     void onActivated(int index);

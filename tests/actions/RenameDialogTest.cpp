@@ -229,6 +229,17 @@ void RenameDialogTest::refusedNameKeepsDialogAndInput_data()
     QTest::newRow("blank after the ending") << "Runde 2.sav " << OldName << invalid;
     QTest::newRow("ending doubled inside") << "Runde.sav.bak" << OldName << invalid;
     QTest::newRow("onto the parent folder") << ".." << OldName << invalid;
+    // Windows' device names, which the save could not be mailed on under, on every system.
+    const auto reserved = [](const QString &name) {
+        return QStringLiteral("Der Name %1 ist unter Windows ein reservierter Name.").arg(name);
+    };
+    QTest::newRow("a device") << "CON.sav" << OldName << reserved("CON.sav");
+    QTest::newRow("a device in small letters") << "com1.SAV" << OldName << reserved("com1.SAV");
+    QTest::newRow("a device and a blank") << "CON .sav" << OldName << reserved("CON .sav");
+    QTest::newRow("a device before two dots")
+        << "nul.runde.sav" << OldName << reserved("nul.runde.sav");
+    // A name that the list would not show says so first.
+    QTest::newRow("a device without the ending") << "CON" << OldName << invalid;
 }
 
 void RenameDialogTest::refusedNameKeepsDialogAndInput()

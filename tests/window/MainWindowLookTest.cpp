@@ -55,6 +55,9 @@ private slots:
     void controls();
     void tabOrderFollowsTable();
     void focusStartsOnFileList();
+    void focusIsPlain_data();
+    void focusIsPlain();
+    void listSelectionGreenOnlyWithFocus();
     void accessKeys_data();
     void accessKeys();
     void captionsAndTextsFit();
@@ -202,6 +205,59 @@ void MainWindowLookTest::focusStartsOnFileList()
     WindowHarness harness;
     QVERIFY(harness.isReady());
     QCOMPARE(QApplication::focusWidget(), harness.control<QWidget>("File1"));
+}
+
+void MainWindowLookTest::focusIsPlain_data()
+{
+    QTest::addColumn<QString>("control");
+    for (const char *name :
+         {"File1", "Dir1", "Drive1", "txtSpiel", "lstSpieler", "cmdZip", "cmdEnde"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void MainWindowLookTest::focusIsPlain()
+{
+    // Two pixels deep on the control's left edge, half way down, as the player sees it.
+    QFETCH(QString, control);
+    WindowHarness harness;
+    QVERIFY(harness.isReady());
+    auto *widget = harness.control<QWidget>(qPrintable(control));
+    auto *other =
+        harness.control<QWidget>(control == QLatin1String("txtSpiel") ? "txtRunde" : "txtSpiel");
+    const auto edge = [widget] {
+        const QImage image = widget->grab().toImage();
+        const int y = image.height() / 2;
+        return QList<QRgb>{image.pixel(0, y), image.pixel(1, y)};
+    };
+    other->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(other->hasFocus());
+    const QList<QRgb> without = edge();
+    widget->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(widget->hasFocus());
+    const QList<QRgb> with = edge();
+    const QRgb green = Look::fieldText().rgb();
+    QCOMPARE(with, (QList<QRgb>{green, green}));
+    QVERIFY(without.at(0) != with.at(0) && without.at(1) != with.at(1));
+
+    // Tab moves the frame on with the focus.
+    QTest::keyClick(widget, Qt::Key_Tab);
+    QTRY_VERIFY(!widget->hasFocus());
+    QCOMPARE(edge(), without);
+}
+
+void MainWindowLookTest::listSelectionGreenOnlyWithFocus()
+{
+    // Dir1 always has its open folder selected: only the list with the focus shows it green.
+    WindowHarness harness;
+    QVERIFY(harness.isReady());
+    auto *dir1 = harness.control<QTreeWidget>("Dir1");
+    auto *file1 = harness.control<QWidget>("File1");
+    QVERIFY(file1->hasFocus());
+    QVERIFY(dir1->palette().color(QPalette::Highlight) != Look::fieldText());
+    dir1->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(dir1->hasFocus());
+    QCOMPARE(dir1->palette().color(QPalette::Highlight), Look::fieldText());
+    QVERIFY(file1->palette().color(QPalette::Highlight) != Look::fieldText());
 }
 
 void MainWindowLookTest::accessKeys_data()
