@@ -40,9 +40,9 @@ QString mailBody(const MailSummary &summary)
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
-std::optional<QString> addressForNextPlayer(const MailSummary &)
+std::optional<QString> addressForNextPlayer(const MailSummary &summary)
 {
-    return std::nullopt;
+    return summary.nextAddress;
 }
 
 } // namespace grevmir

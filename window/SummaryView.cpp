@@ -1,6 +1,7 @@
 #include "window/SummaryView.h"
 
 #include "platform/MapsFile.h"
+#include "platform/PlayersFile.h"
 #include "save/MapTable.h"
 #include "save/SaveRecord.h"
 #include "save/SaveSummary.h"
@@ -181,11 +182,16 @@ QString SummaryView::description() const
 MailSummary SummaryView::mailSummary() const
 {
     const auto text = [this](std::string_view key) { return controlOf(key).field->text(); };
-    MailSummary summary{
-        text(DescriptionKey), text("map"), text("round").trimmed(), text("lastMover"), {}};
+    MailSummary summary{text(DescriptionKey), text("map"), text("round").trimmed(),
+                        text("lastMover"),    {},          std::nullopt};
     const QListWidget *players = controlOf("players").list;
     for (int row = 0; row < players->count(); ++row)
         summary.players.append(players->item(row)->text());
+    if (m_nextMover) {
+        const PlayerAddresses addresses = loadPlayerAddresses(nativePath(m_programFolder));
+        if (const std::optional<std::string> address = addressOf(addresses, m_nextMover->name))
+            summary.nextAddress = QString::fromStdString(*address);
+    }
     return summary;
 }
 
@@ -195,6 +201,7 @@ void SummaryView::show(const grevmir::SaveRecord &record)
     const grevmir::MapTable table = grevmir::loadMapTable(nativePath(m_programFolder));
     const grevmir::SaveSummary summary = grevmir::buildSaveSummary(record, table);
     clear();
+    m_nextMover = summary.nextMover;
     fitListFonts();
     for (const grevmir::SummaryField &field : summary.fields()) {
         const Control &control = controlOf(field.key);
@@ -211,6 +218,7 @@ void SummaryView::show(const grevmir::SaveRecord &record)
 
 void SummaryView::clear()
 {
+    m_nextMover.reset();
     for (const Control &control : m_controls) {
         if (control.list)
             control.list->clear();

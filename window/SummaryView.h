@@ -1,11 +1,13 @@
 #pragma once
 
 #include "actions/MailText.h"
+#include "save/SaveSummary.h"
 
 #include <QList>
 #include <QObject>
 #include <QString>
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -35,7 +37,8 @@ public:
     QWidget *control(std::string_view key) const;
     // What the description field shows; the zip dialog proposes its archive's name from it.
     QString description() const;
-    // What the summary shows, for the message that mails the save on.
+    // What the summary shows, for the message that mails the save on, with the next player's
+    // address from Spieler.txt as it is now.
     MailSummary mailSummary() const;
 
     // Shows what record holds, with the map's name from Maps.txt as it is now.
@@ -61,6 +64,8 @@ private:
     QString m_programFolder;
     std::vector<Control> m_controls;
     bool m_listFontsFitted = false;
+    // Who moves next in the save on show.
+    std::optional<SummaryPlayer> m_nextMover;
 };
 
 } // namespace grevmir

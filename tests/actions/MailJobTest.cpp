@@ -25,7 +25,8 @@ MailSummary fehde()
             QStringLiteral("Das Sumpfland"),
             QStringLiteral("3"),
             QStringLiteral("Hedda Grauweiß"),
-            {QStringLiteral("1. Jörg Möller"), QStringLiteral("3. Hedda Grauweiß")}};
+            {QStringLiteral("1. Jörg Möller"), QStringLiteral("3. Hedda Grauweiß")},
+            std::nullopt};
 }
 
 QList<QByteArray> utf8(const QStringList &texts)

@@ -72,6 +72,8 @@ private slots:
     void menuEntryPacksTheSaveAndOpensAMessage();
     void noticeMailsTheArchiveJustWritten();
     void failingMailToolSaysSoAndTheFolderOpens();
+    void nextPlayersAddressComesFromSpielerTxt_data();
+    void nextPlayersAddressComesFromSpielerTxt();
 
 private:
     MainWindow &window() const { return m_harness->window(); }
@@ -153,6 +155,41 @@ void MailWindowTest::menuEntryPacksTheSaveAndOpensAMessage()
     QCOMPARE(notice->accessibleName(),
              QStringLiteral("Archiv „Fehde im Sumpfland.zip“ geschrieben: 1 Spielstand."));
     QVERIFY(!notice->findChild<QPushButton *>(QStringLiteral("cmdMailArchive"))->isVisible());
+}
+
+void MailWindowTest::nextPlayersAddressComesFromSpielerTxt_data()
+{
+    QTest::addColumn<QByteArray>("players");
+    QTest::addColumn<QByteArray>("address");
+    // Jörg in slot 3 moved last; Anna in slot 1 moves next.
+    QTest::newRow("next player listed") << QByteArray("J\xC3\xB6rg,joerg@example.org\r\n"
+                                                      "Anna,anna@example.org\r\n")
+                                        << QByteArray("anna@example.org");
+    QTest::newRow("only the last mover listed")
+        << QByteArray("J\xC3\xB6rg,joerg@example.org\r\n") << QByteArray();
+    QTest::newRow("no Spieler.txt") << QByteArray() << QByteArray();
+}
+
+void MailWindowTest::nextPlayersAddressComesFromSpielerTxt()
+{
+    QFETCH(QByteArray, players);
+    QFETCH(QByteArray, address);
+    if (!players.isEmpty()) {
+        QFile file(QDir(m_harness->programFolder()).filePath(QStringLiteral("Spieler.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(players), players.size());
+    }
+    StandInMail mail;
+    QVERIFY(mail.isValid());
+    mailFromMenu();
+    QVERIFY(QTest::qWaitFor([&] { return mail.hasRun(); }, TestArchiver::Timeout));
+    const QList<QByteArray> arguments = mail.arguments();
+    if (address.isEmpty()) {
+        QCOMPARE(arguments.size(), 7);
+    } else {
+        QCOMPARE(arguments.size(), 8);
+        QCOMPARE(arguments[7], address);
+    }
 }
 
 void MailWindowTest::noticeMailsTheArchiveJustWritten()
