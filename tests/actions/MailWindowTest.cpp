@@ -4,6 +4,7 @@
 #include "tests/actions/StandInMail.h"
 #include "tests/actions/TestArchiver.h"
 #include "tests/support/BoxAnswer.h"
+#include "tests/support/FolderShower.h"
 #include "tests/support/QtPath.h"
 #include "tests/support/WindowHarness.h"
 #include "ui/system/FileUrl.h"
@@ -42,20 +43,6 @@ std::string fehde()
     save.lastMover = 2;                         // slot 3
     return save.over(SaveBuilder::noise('f', 700));
 }
-
-// Takes the place of the system's file manager: records the folders it is asked to show.
-class FolderShower : public QObject
-{
-    Q_OBJECT
-
-public:
-    FolderShower() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "show"); }
-    ~FolderShower() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QList<QUrl> shown;
-
-public slots:
-    void show(const QUrl &url) { shown.append(url); }
-};
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "tests/actions/NoMailOnPath.h"
 #include "tests/actions/TestArchiver.h"
 #include "tests/support/BoxAnswer.h"
+#include "tests/support/FolderShower.h"
 #include "tests/support/QtPath.h"
 #include "tests/support/SystemText.h"
 #include "tests/support/WindowHarness.h"
@@ -47,20 +48,6 @@ std::string saveWith(const std::string &description, std::uint32_t seed)
     save.players = {"Anna", "Bert", "", ""};
     return save.over(SaveBuilder::noise(seed, 700));
 }
-
-// Takes the place of the system's file manager: records the folders it is asked to show.
-class FolderShower : public QObject
-{
-    Q_OBJECT
-
-public:
-    FolderShower() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "show"); }
-    ~FolderShower() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QList<QUrl> shown;
-
-public slots:
-    void show(const QUrl &url) { shown.append(url); }
-};
 
 // The menu's entries as the player reads them, with whether each can be chosen.
 QStringList entries(const QMenu &menu)

@@ -6,6 +6,7 @@
 #include "fixtures/SaveBuilder.h"
 #include "fixtures/TempFolder.h"
 #include "tests/support/BoxAnswer.h"
+#include "tests/support/FolderShower.h"
 #include "tests/support/WindowDriver.h"
 #include "ui/NativePath.h"
 #include "ui/system/FileUrl.h"
@@ -56,20 +57,6 @@ std::string fileBytes(const fs::path &path)
     bytes << in.rdbuf();
     return bytes.str();
 }
-
-// Takes the place of the system's file manager: records the folders it is asked to show.
-class FolderShower : public QObject
-{
-    Q_OBJECT
-
-public:
-    FolderShower() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "show"); }
-    ~FolderShower() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QList<QUrl> shown;
-
-public slots:
-    void show(const QUrl &url) { shown.append(url); }
-};
 
 } // namespace
 
