@@ -5,7 +5,7 @@
 #include "save/Text.h"
 #include "tests/archiver/TestSystem.h"
 #include "tests/savinfo/ProgramRun.h"
-#include "tests/support/SpecialFile.h"
+#include "tests/support/PipeOrDevice.h"
 #include "tests/support/TestZip.h"
 
 #include <gtest/gtest.h>
@@ -665,7 +665,7 @@ INSTANTIATE_TEST_SUITE_P(
                         fs::create_directory(path);
                         return std::string();
                     }},
-        OldLockCase{"Fifo", [](const fs::path &path) { return SpecialFile::makeFifo(path); }},
+        OldLockCase{"Fifo", [](const fs::path &path) { return PipeOrDevice::makeFifo(path); }},
         OldLockCase{"Socket", [](const fs::path &path) { return TestSystem::makeSocket(path); }},
         OldLockCase{"WriteProtectedFile",
                     [](const fs::path &path) {
@@ -959,7 +959,7 @@ struct Call
 Call fifoSave(const Workspace &files, bool throughLink)
 {
     const fs::path fifo = files.folder() / "Rohr.sav";
-    Call call{files.existingArchive(), fifo, SpecialFile::makeFifo(fifo)};
+    Call call{files.existingArchive(), fifo, PipeOrDevice::makeFifo(fifo)};
     if (throughLink && call.unavailable.empty()) {
         call.save = files.folder() / "Verweis.sav";
         fs::create_symlink(fifo.filename(), call.save);
@@ -1010,7 +1010,7 @@ const FailureCase failureCases[] = {
     {"ArchiveIsAFifo",
      [](const Workspace &files) {
          const fs::path archive = files.folder() / "Runden.zip";
-         return Call{archive, files.write("Runde.sav", "neu"), SpecialFile::makeFifo(archive)};
+         return Call{archive, files.write("Runde.sav", "neu"), PipeOrDevice::makeFifo(archive)};
      },
      [](const Call &call) {
          return archiveUnwritable(call.archive, "Dort steht keine gewöhnliche Datei.");
@@ -1091,7 +1091,7 @@ const FailureCase failureCases[] = {
      [](const Call &call) { return saveNotRegular(call.save); }},
     {"SaveIsADevice",
      [](const Workspace &files) {
-         return Call{files.existingArchive(), SpecialFile::nullDevice()};
+         return Call{files.existingArchive(), PipeOrDevice::nullDevice()};
      },
      [](const Call &call) { return saveNotRegular(call.save); }},
 };

@@ -9,7 +9,7 @@
 #include "fixtures/SaveBuilder.h"
 #include "fixtures/TempFolder.h"
 #include "tests/platform/PlatformTestSystem.h"
-#include "tests/support/SpecialFile.h"
+#include "tests/support/PipeOrDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -153,7 +153,7 @@ TEST(NewFileTest, RefusesASourceOverTheLimitOrThatCannotBeRead)
               std::errc::file_too_large);
     EXPECT_TRUE(copyToNewFile(from.filePath("fehlt.sav"), to.path(), 100).readError);
     EXPECT_TRUE(copyToNewFile(from.filePath("Ordner.sav"), to.path(), 100).readError);
-    EXPECT_EQ(copyToNewFile(SpecialFile::nullDevice(), to.path(), 100).readError,
+    EXPECT_EQ(copyToNewFile(PipeOrDevice::nullDevice(), to.path(), 100).readError,
               grevmir::notRegularFileError());
     EXPECT_TRUE(namesIn(to.path()).empty());
 }

@@ -10,7 +10,7 @@
 #include "save/SaveRecord.h"
 
 #include "fixtures/TempFolder.h"
-#include "tests/support/SpecialFile.h"
+#include "tests/support/PipeOrDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -41,17 +41,17 @@ void makeOdd(const TempFolder &folder, const fs::path &path, Odd kind)
 {
     switch (kind) {
     case Odd::Fifo:
-        ASSERT_EQ(SpecialFile::makeFifo(path), "");
+        ASSERT_EQ(PipeOrDevice::makeFifo(path), "");
         break;
     case Odd::LinkToFifo:
-        ASSERT_EQ(SpecialFile::makeFifo(folder.path() / "pipe"), "");
+        ASSERT_EQ(PipeOrDevice::makeFifo(folder.path() / "pipe"), "");
         fs::create_symlink(folder.path() / "pipe", path);
         break;
     case Odd::LinkToNull:
-        ASSERT_EQ(SpecialFile::linkToEmptyDevice(path), "");
+        ASSERT_EQ(PipeOrDevice::linkToEmptyDevice(path), "");
         break;
     case Odd::LinkToZero:
-        ASSERT_EQ(SpecialFile::linkToEndlessDevice(path), "");
+        ASSERT_EQ(PipeOrDevice::linkToEndlessDevice(path), "");
         break;
     }
 }
@@ -128,12 +128,12 @@ TEST(OddEntryListingTest, FollowsLinksAndLeavesOutWhatCannotBeRead)
     TempFolder folder;
     ASSERT_TRUE(folder.write("Runde 1.sav", "a"));
     fs::create_directory(folder.filePath("Ordner"));
-    ASSERT_EQ(SpecialFile::makeFifo(folder.filePath("Rohr.sav")), "");
+    ASSERT_EQ(PipeOrDevice::makeFifo(folder.filePath("Rohr.sav")), "");
     fs::create_symlink("Runde 1.sav", folder.filePath("Verweis.sav"));
     fs::create_symlink("Ordner", folder.filePath("Verweis auf Ordner"));
     fs::create_symlink("Rohr.sav", folder.filePath("Verweis auf Rohr.sav"));
     fs::create_symlink("weg.sav", folder.filePath("kaputt.sav"));
-    ASSERT_EQ(SpecialFile::linkToEmptyDevice(folder.filePath("nichts.sav")), "");
+    ASSERT_EQ(PipeOrDevice::linkToEmptyDevice(folder.filePath("nichts.sav")), "");
 
     std::vector<std::pair<std::string, bool>> listed;
     EXPECT_FALSE(grevmir::listFolder(folder.path(), [&](const grevmir::FolderEntry &entry) {

@@ -12,7 +12,7 @@
 #include "fixtures/TempFolder.h"
 #include "tests/platform/PlatformTestSystem.h"
 #include "tests/save/Printers.h"
-#include "tests/support/SpecialFile.h"
+#include "tests/support/PipeOrDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -164,14 +164,14 @@ TEST(ReadFileTest, AFolderInPlaceOfASaveShowsTheSystemsText)
 
 TEST(ReadFileTest, ADeviceIsRefusedAsNoRegularFile)
 {
-    const auto result = grevmir::readSaveRecord(SpecialFile::nullDevice());
+    const auto result = grevmir::readSaveRecord(PipeOrDevice::nullDevice());
     EXPECT_EQ(result.status, SaveReadStatus::CannotOpen);
     EXPECT_EQ(result.error, grevmir::notRegularFileError());
     EXPECT_EQ(grevmir::readFailureText(result, U"NUL"),
               U"Die Datei NUL ist keine gew\u00F6hnliche Datei.");
 
     std::string out = "vorher";
-    EXPECT_EQ(grevmir::readFileUpTo(SpecialFile::nullDevice(), MiB, out),
+    EXPECT_EQ(grevmir::readFileUpTo(PipeOrDevice::nullDevice(), MiB, out),
               grevmir::notRegularFileError());
     EXPECT_EQ(out, "");
 }

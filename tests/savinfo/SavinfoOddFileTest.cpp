@@ -4,7 +4,7 @@
 #include "save/MapTable.h"
 #include "save/SaveRecord.h"
 #include "tests/savinfo/ProgramRun.h"
-#include "tests/support/SpecialFile.h"
+#include "tests/support/PipeOrDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +48,7 @@ protected:
 TEST_F(SavinfoOddFileTest, AFifoIsReportedAndTheOtherSavesStillShown)
 {
     const fs::path fifo = m_folder / "pipe.sav";
-    ASSERT_EQ(SpecialFile::makeFifo(fifo), "");
+    ASSERT_EQ(PipeOrDevice::makeFifo(fifo), "");
     const ProgramOutput output = runProgram(program, {fifo, m_save}, m_folder / "scratch");
     EXPECT_EQ(output.exitCode, 1);
     EXPECT_NE(output.out.find("Die Datei pipe.sav ist keine gew\xC3\xB6hnliche Datei."),
@@ -83,8 +83,8 @@ TEST_F(SavinfoOddFileTest, ANameThatIsNotUtf8IsShownAsTheWindowListsIt)
 TEST_F(SavinfoOddFileTest, AMapsFileThatIsNoRegularFileIsAFailure)
 {
     const fs::path fifo = m_folder / "Maps.txt";
-    ASSERT_EQ(SpecialFile::makeFifo(fifo), "");
-    for (const fs::path &maps : {fifo, SpecialFile::endlessDevice()}) {
+    ASSERT_EQ(PipeOrDevice::makeFifo(fifo), "");
+    for (const fs::path &maps : {fifo, PipeOrDevice::endlessDevice()}) {
         SCOPED_TRACE(maps.string());
         const ProgramOutput output =
             runProgram(program, {"--maps", maps, m_save}, m_folder / "scratch");

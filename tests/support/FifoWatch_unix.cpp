@@ -1,7 +1,7 @@
 #include "tests/support/FifoWatch.h"
 
+#include "tests/support/PipeOrDevice.h"
 #include "tests/support/QtPath.h"
-#include "tests/support/SpecialFile.h"
 
 #include <QFile>
 
@@ -26,7 +26,7 @@ FifoWatch::FifoWatch(const QString &path) : m_state(std::make_unique<State>())
 {
     State &state = *m_state;
     state.path = QFile::encodeName(path);
-    state.made = SpecialFile::makeFifo(QtPath::toStd(path)).empty();
+    state.made = PipeOrDevice::makeFifo(QtPath::toStd(path)).empty();
     if (!state.made)
         return;
     state.writer = std::thread([&state] {

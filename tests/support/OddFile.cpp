@@ -1,28 +1,28 @@
 #include "tests/support/OddFile.h"
 
+#include "tests/support/PipeOrDevice.h"
 #include "tests/support/QtPath.h"
-#include "tests/support/SpecialFile.h"
 
 namespace grevmir {
 
 bool OddFile::supported()
 {
-    return SpecialFile::supported();
+    return PipeOrDevice::supported();
 }
 
 bool OddFile::makeFifo(const QString &path)
 {
-    return SpecialFile::makeFifo(QtPath::toStd(path)).empty();
+    return PipeOrDevice::makeFifo(QtPath::toStd(path)).empty();
 }
 
 bool OddFile::linkToEndlessDevice(const QString &path)
 {
-    return SpecialFile::linkToEndlessDevice(QtPath::toStd(path)).empty();
+    return PipeOrDevice::linkToEndlessDevice(QtPath::toStd(path)).empty();
 }
 
 bool OddFile::linkToEmptyDevice(const QString &path)
 {
-    return SpecialFile::linkToEmptyDevice(QtPath::toStd(path)).empty();
+    return PipeOrDevice::linkToEmptyDevice(QtPath::toStd(path)).empty();
 }
 
 } // namespace grevmir

@@ -4,7 +4,7 @@
 
 namespace grevmir {
 
-// SpecialFile's FIFOs and links to devices, at paths in Qt's terms. Where the system has none,
+// PipeOrDevice's FIFOs and links to devices, at paths in Qt's terms. Where the system has none,
 // each call returns false and the test skips that case.
 class OddFile
 {

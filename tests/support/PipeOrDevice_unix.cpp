@@ -1,4 +1,4 @@
-#include "tests/support/SpecialFile.h"
+#include "tests/support/PipeOrDevice.h"
 
 #include <sys/stat.h>
 
@@ -19,34 +19,34 @@ std::string link(const std::filesystem::path &target, const std::filesystem::pat
 
 } // namespace
 
-bool SpecialFile::supported()
+bool PipeOrDevice::supported()
 {
     return true;
 }
 
-std::string SpecialFile::makeFifo(const std::filesystem::path &path)
+std::string PipeOrDevice::makeFifo(const std::filesystem::path &path)
 {
     if (::mkfifo(path.c_str(), 0644) != 0)
         return std::string("mkfifo failed: ") + std::strerror(errno);
     return {};
 }
 
-std::string SpecialFile::linkToEndlessDevice(const std::filesystem::path &path)
+std::string PipeOrDevice::linkToEndlessDevice(const std::filesystem::path &path)
 {
     return link(endlessDevice(), path);
 }
 
-std::string SpecialFile::linkToEmptyDevice(const std::filesystem::path &path)
+std::string PipeOrDevice::linkToEmptyDevice(const std::filesystem::path &path)
 {
     return link(nullDevice(), path);
 }
 
-std::filesystem::path SpecialFile::nullDevice()
+std::filesystem::path PipeOrDevice::nullDevice()
 {
     return "/dev/null";
 }
 
-std::filesystem::path SpecialFile::endlessDevice()
+std::filesystem::path PipeOrDevice::endlessDevice()
 {
     return "/dev/zero";
 }

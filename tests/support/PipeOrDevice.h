@@ -7,7 +7,7 @@ namespace grevmir {
 
 // Files that are no regular file, where the system has them: FIFOs, devices and links to them.
 // Where it has none, each maker says why not and the test skips that case.
-class SpecialFile
+class PipeOrDevice
 {
 public:
     // Whether FIFOs and links to devices can be made in a folder.
