@@ -1,16 +1,8 @@
 #include "archiver/UnpackCommandLine.h"
 
+#include "platform/CommandLine.h"
+
 namespace grevmir {
-
-namespace {
-
-std::string utf8Of(const std::filesystem::path &argument)
-{
-    const std::u8string text = argument.u8string();
-    return std::string(text.begin(), text.end());
-}
-
-} // namespace
 
 UnpackCommandLine UnpackCommandLine::parse(const std::vector<std::filesystem::path> &arguments)
 {
@@ -18,7 +10,7 @@ UnpackCommandLine UnpackCommandLine::parse(const std::vector<std::filesystem::pa
     std::vector<std::filesystem::path> paths;
     bool optionsEnded = false;
     for (const std::filesystem::path &argument : arguments) {
-        const std::string text = utf8Of(argument);
+        const std::string text = argumentText(argument);
         // An archive called "-x.zip" can still be named after "--".
         if (optionsEnded || text.empty() || text[0] != '-') {
             paths.push_back(argument);

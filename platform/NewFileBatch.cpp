@@ -1,6 +1,19 @@
 #include "platform/NewFileBatch.h"
 
+#include <utility>
+
 namespace grevmir {
+
+NewFileBatch::NewFileBatch(std::filesystem::path folder, Temporaries temporaries)
+    : m_folder(std::move(folder)), m_temporaries(temporaries)
+{
+}
+
+NewFileBatch::~NewFileBatch()
+{
+    drop();
+    discard();
+}
 
 std::error_code NewFileBatch::append(std::string_view bytes)
 {

@@ -46,17 +46,6 @@ std::error_code linkUnnamed(int fd, const std::filesystem::path &folder, const s
 
 } // namespace
 
-NewFileBatch::NewFileBatch(std::filesystem::path folder, Temporaries temporaries)
-    : m_folder(std::move(folder)), m_temporaries(temporaries)
-{
-}
-
-NewFileBatch::~NewFileBatch()
-{
-    drop();
-    discard();
-}
-
 std::size_t NewFileBatch::capacity()
 {
     rlimit limit{};

@@ -56,17 +56,6 @@ std::error_code renameOpenFile(HANDLE file, const std::filesystem::path &target)
 
 } // namespace
 
-NewFileBatch::NewFileBatch(std::filesystem::path folder, Temporaries temporaries)
-    : m_folder(std::move(folder)), m_temporaries(temporaries)
-{
-}
-
-NewFileBatch::~NewFileBatch()
-{
-    drop();
-    discard();
-}
-
 std::size_t NewFileBatch::capacity()
 {
     return 1024;

@@ -1,23 +1,15 @@
 #include "savinfo/SavinfoOptions.h"
 
+#include "platform/CommandLine.h"
+
 namespace grevmir {
-
-namespace {
-
-std::string utf8Of(const std::filesystem::path &argument)
-{
-    const std::u8string text = argument.u8string();
-    return std::string(text.begin(), text.end());
-}
-
-} // namespace
 
 SavinfoOptions SavinfoOptions::parse(const std::vector<std::filesystem::path> &arguments)
 {
     SavinfoOptions options;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string argument = utf8Of(arguments[i]);
+        const std::string argument = argumentText(arguments[i]);
         // A save called "-x.sav" can still be named after "--".
         if (optionsEnded || argument.empty() || argument[0] != '-') {
             options.m_saveFiles.push_back(arguments[i]);
