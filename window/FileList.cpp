@@ -105,7 +105,7 @@ bool FileList::showFolderKeepingSelection(const FolderScan &scan)
 {
     if (scan.folder == m_folder && scan.files == m_model->files()) {
         // A save rewritten in place may have become new.
-        viewport()->update();
+        m_model->recheckNew();
         return selectionModel()->hasSelection();
     }
     const std::filesystem::path selected = selectedFile();

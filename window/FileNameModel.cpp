@@ -10,12 +10,19 @@ void FileNameModel::setFiles(const QList<FolderScan::File> &files,
     beginResetModel();
     m_files = files;
     m_folder = folder;
+    m_new.assign(static_cast<std::size_t>(m_files.size()), -1);
     endResetModel();
 }
 
 void FileNameModel::setNewSince(std::optional<std::filesystem::file_time_type> leftAt)
 {
     m_leftAt = leftAt;
+    recheckNew();
+}
+
+void FileNameModel::recheckNew()
+{
+    m_new.assign(static_cast<std::size_t>(m_files.size()), -1);
     if (!m_files.isEmpty())
         emit dataChanged(index(0), index(static_cast<int>(m_files.size()) - 1), {Qt::FontRole});
 }
@@ -24,19 +31,24 @@ void FileNameModel::markSeen(int row)
 {
     if (row < 0 || row >= m_files.size() || !m_seen.insert(pathOf(row)).second)
         return;
+    m_new.at(static_cast<std::size_t>(row)) = 0;
     emit dataChanged(index(row), index(row), {Qt::FontRole});
 }
 
 bool FileNameModel::isNew(int row) const
 {
-    if (!m_leftAt || m_seen.count(pathOf(row)) != 0)
+    if (!m_leftAt)
         return false;
-    // Asked as the row is painted, so a save rewritten meanwhile shows as it is now; a list
-    // paints only the rows in view.
-    std::error_code error;
-    const std::filesystem::file_time_type changed =
-        std::filesystem::last_write_time(pathOf(row), error);
-    return !error && changed > *m_leftAt;
+    signed char &known = m_new.at(static_cast<std::size_t>(row));
+    if (known < 0) {
+        // Looked up as the row is first painted; a list paints only the rows in view.
+        std::error_code error;
+        const std::filesystem::path path = pathOf(row);
+        const std::filesystem::file_time_type changed =
+            std::filesystem::last_write_time(path, error);
+        known = m_seen.count(path) == 0 && !error && changed > *m_leftAt;
+    }
+    return known > 0;
 }
 
 int FileNameModel::rowCount(const QModelIndex &parent) const

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <set>
+#include <vector>
 
 namespace grevmir {
 
@@ -32,6 +33,8 @@ public:
     void setNewSince(std::optional<std::filesystem::file_time_type> leftAt);
     // The save at row was looked at: it shows as new no more in this run, even when rewritten.
     void markSeen(int row);
+    // The folder was read again and holds the same saves: one of them may have been rewritten.
+    void recheckNew();
     bool isNew(int row) const;
     const QList<FolderScan::File> &files() const { return m_files; }
     const FolderScan::File &fileAt(int row) const { return m_files.at(row); }
@@ -48,6 +51,9 @@ private:
     std::optional<std::filesystem::file_time_type> m_leftAt;
     std::set<std::filesystem::path>
         m_seen; // whole paths, so that another folder's namesake differs
+    // Whether each row is new, looked up on the disk once a reading, when the row is first
+    // painted: a list asks for its rows' fonts at every paint. -1 where not yet looked up.
+    mutable std::vector<signed char> m_new;
 };
 
 } // namespace grevmir

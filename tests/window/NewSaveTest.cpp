@@ -136,7 +136,7 @@ void NewSaveTest::aSaveRewrittenWhileShownBecomesBold()
     QVERIFY(m_harness->window().openFolder(m_harness->savesFolder()));
     QVERIFY(!isBold(Old));
     QVERIFY(m_harness->writeSave(Old, turn()));
-    QVERIFY(isBold(Old));
+    QTRY_VERIFY(isBold(Old));
     QVERIFY(toolTip(Old).contains(NewLine));
 }
 
