@@ -73,16 +73,17 @@ bool InstanceChannel::listen(const QString &name)
 {
     if (name.isEmpty())
         return false;
-    if (m_server->listen(name))
-        return true;
-    if (m_server->serverError() != QAbstractSocket::AddressInUseError)
-        return false;
-    // A window that ended without closing its socket left it behind; one that answers there
-    // still runs.
+    // Windows lets a second program listen on the same pipe, so a window that answers there is
+    // asked for first.
     QLocalSocket probe;
     probe.connectToServer(name);
     if (probe.waitForConnected(ConnectMilliseconds))
         return false;
+    if (m_server->listen(name))
+        return true;
+    if (m_server->serverError() != QAbstractSocket::AddressInUseError)
+        return false;
+    // A window that ended without closing its socket left it behind.
     QLocalServer::removeServer(name);
     return m_server->listen(name);
 }
