@@ -58,3 +58,15 @@ foreach(size 16 24 32 48 64 128)
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
             RENAME grevmir-pbm-tool.png)
 endforeach()
+
+# The type of the saves, so that file managers and mail programs offer the program for them; the
+# menu entry names it with archives. A package's trigger brings the system's type database up to
+# date; an install of one's own does it here.
+install(FILES grevmir-pbm-tool-mime.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME grevmir-pbm-tool.xml)
+install(CODE "
+    find_program(GREVMIR_UPDATE_MIME update-mime-database)
+    if(GREVMIR_UPDATE_MIME AND NOT \"\$ENV{DESTDIR}\")
+        execute_process(COMMAND \${GREVMIR_UPDATE_MIME} \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/mime\")
+    endif()
+")

@@ -23,6 +23,7 @@ test_packages=(
     fonts-wine
     xvfb xauth
     openbox xdotool x11-utils
+    desktop-file-utils shared-mime-info
 )
 
 group=all
