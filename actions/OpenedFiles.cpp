@@ -24,12 +24,14 @@ QString shown(const std::filesystem::path &path)
 
 bool isSave(const std::filesystem::path &path)
 {
-    return hasExtension(NameView(path.filename().native()), SaveExtension);
+    const std::filesystem::path name = path.filename();
+    return hasExtension(NameView(name.native()), SaveExtension);
 }
 
 bool isArchive(const std::filesystem::path &path)
 {
-    return hasExtension(NameView(path.filename().native()), ArchiveExtension);
+    const std::filesystem::path name = path.filename();
+    return hasExtension(NameView(name.native()), ArchiveExtension);
 }
 
 // The name under which folder lists save where it holds other saves besides; empty where it
@@ -37,7 +39,8 @@ bool isArchive(const std::filesystem::path &path)
 std::filesystem::path listedAmongOthers(const std::filesystem::path &save)
 {
     const std::filesystem::path folder = save.parent_path();
-    const auto &own = save.filename().native();
+    const std::filesystem::path ownName = save.filename();
+    const auto &own = ownName.native();
     std::filesystem::path listed;
     std::vector<std::filesystem::path> others;
     const std::error_code error = listFolder(folder, [&](const FolderEntry &entry) {
