@@ -50,10 +50,17 @@ if(TARGET grevmir-savinfo)
         file(CREATE_LINK \"${GREVMIR_PROGRAM_DIR_FROM_BIN}/grevmir-savinfo\" \"\${link}\" SYMBOLIC)
         list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${link}\")
     ")
-    install(FILES ${PROJECT_SOURCE_DIR}/savinfo/grevmir-savinfo.1
-            DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
-install(FILES grevmir-pbm-tool.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The manual pages' heads name the version.
+set(GREVMIR_MANUAL_PAGES ${CMAKE_CURRENT_SOURCE_DIR}/grevmir-pbm-tool.1.in)
+if(TARGET grevmir-savinfo)
+    list(APPEND GREVMIR_MANUAL_PAGES ${PROJECT_SOURCE_DIR}/savinfo/grevmir-savinfo.1.in)
+endif()
+foreach(page IN LISTS GREVMIR_MANUAL_PAGES)
+    get_filename_component(name ${page} NAME_WLE)
+    configure_file(${page} ${CMAKE_CURRENT_BINARY_DIR}/${name} @ONLY)
+    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${name} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endforeach()
 
 # The menu entry names the command by its full path, since ~/.local/bin is often not on the
 # desktop's PATH; the prefix is known only when installing (cmake --install --prefix).

@@ -165,16 +165,21 @@ manual_pages() {
     for page in "$root"/usr/share/man/man1/*.1.gz; do
         warnings="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)"
         [[ -z "$warnings" ]] || complain "$page: $warnings"
-        LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" | grep -q '^DATEIEN' ||
-            complain "$page shows no DATEIEN"
+        LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" >"$work/page.txt"
+        grep -q '^DATEIEN' "$work/page.txt" || complain "$page shows no DATEIEN"
+        grep -q "Grevmir PBM Tool $version" "$work/page.txt" || complain "$page names another version"
     done
 }
 check "man shows the manual pages without a warning" manual_pages
 
 validate_metainfo() {
-    appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/io.github.grevmir.pbm_tool.metainfo.xml"
+    local metainfo="$root/usr/share/metainfo/io.github.grevmir.pbm_tool.metainfo.xml" newest
+    appstreamcli validate --no-net --pedantic "$metainfo" || return 1
+    newest="$(grep -m 1 -o '<release version="[^"]*"' "$metainfo")"
+    [[ "$newest" == "<release version=\"$version\"" ]] || complain "its newest release is $newest"
 }
-check "appstreamcli validates the installed metainfo" validate_metainfo
+check "appstreamcli validates the installed metainfo, whose newest release is this one" \
+    validate_metainfo
 
 # The form that names the screenshots, for a build that knows where they are published.
 validate_metainfo_with_screenshots() {
