@@ -12,7 +12,7 @@ set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
-build="${1:-build/deb}"
+build="$(realpath -m "${1:-build/deb}")"
 umask 022
 
 bash scripts/install-deps.sh package >&2
@@ -50,7 +50,7 @@ rm -rf "$work"
 mkdir -p "$tree"
 printf 'Source: %s\n\nPackage: %s\nArchitecture: any\n' "$package" "$package" \
     >"$work/debian/control"
-DESTDIR="$root/$tree" cmake --install "$build" >&2
+DESTDIR="$tree" cmake --install "$build" >&2
 
 program_folder="$tree/usr/lib/$package"
 doc="$tree/usr/share/doc/$package"
@@ -77,7 +77,7 @@ mkdir -p "$doc/examples"
 cp scripts/deb/copyright "$doc/copyright"
 gzip -9n <"$changelog" >"$doc/changelog.gz"
 (cd examples && find . \( -iname '*.sav' -o -name Maps.txt -o -name README.md \) -print0 |
-    cpio -0 -pdm --quiet "$root/$doc/examples")
+    cpio -0 -pdm --quiet "$doc/examples")
 
 find "$tree" -type d -exec chmod 0755 {} +
 find "$tree" -type f -exec chmod go-w {} +
@@ -97,7 +97,7 @@ sed -e "s/@VERSION@/$version/" -e "s/@ARCHITECTURE@/$architecture/" \
     LC_ALL=C sort -z | xargs -0 md5sum) >"$tree/DEBIAN/md5sums"
 chmod 0644 "$tree/DEBIAN"/*
 
-deb="$root/$build/${package}_${version}_${architecture}.deb"
+deb="$build/${package}_${version}_${architecture}.deb"
 rm -f "$deb"
 dpkg-deb --root-owner-group -Zxz --build "$tree" "$deb" >&2
 echo "$deb"
