@@ -25,7 +25,8 @@ std::filesystem::path nativeOf(const QString &path)
 
 StandInMail::StandInMail(unsigned answer) : m_folder(std::make_unique<QTemporaryDir>())
 {
-    const QString library = filePath(QStringLiteral("mapi32.dll"));
+    // Not named mapi32.dll: Wine would load its own library of that name from any path.
+    const QString library = filePath(QStringLiteral("stand-in-mapi.dll"));
     if (!m_folder->isValid() || !QFile::copy(StandInLibrary, library))
         return;
     if (answer != 0) {
@@ -97,7 +98,7 @@ QString StandInMail::recipientFor(const QString &address)
 
 NoMailProgram::NoMailProgram() : m_folder(std::make_unique<QTemporaryDir>())
 {
-    MapiLibrary::replaceForTests(nativeOf(m_folder->filePath(QStringLiteral("mapi32.dll"))));
+    MapiLibrary::replaceForTests(nativeOf(m_folder->filePath(QStringLiteral("missing-mapi.dll"))));
 }
 
 NoMailProgram::~NoMailProgram()
