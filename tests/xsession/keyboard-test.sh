@@ -772,6 +772,43 @@ open-with)
     fi
     expect_left
     ;;
+mail-keys)
+    # "Per E-Mail senden" from the keyboard: M in File1's menu packs the save and opens the mail
+    # program, Alt+M on the notice sends the archive just written. A stand-in for xdg-email,
+    # first on PATH, records what it is handed instead of opening a mail program.
+    write_save "Nordmark_Runde12.sav" "Nordmark"
+    mkdir "$work/bin"
+    cat >"$work/bin/xdg-email" <<'STAND_IN'
+#!/bin/sh
+for argument in "$@"; do printf '%s\n' "$argument"; done >"$MAIL_RECORD.part"
+mv "$MAIL_RECORD.part" "$MAIL_RECORD"
+STAND_IN
+    chmod +x "$work/bin/xdg-email"
+    export MAIL_RECORD="$work/mail.txt" PATH="$work/bin:$PATH"
+    start_program
+    key Down
+    key shift+F10
+    sleep 0.3
+    key m
+    wait_for "the mail program to be asked" test -f "$MAIL_RECORD"
+    grep -qx -- "--attach" "$MAIL_RECORD" || fail "no attachment: $(cat "$MAIL_RECORD")"
+    grep -qx -- "$saves/Nordmark.zip" "$MAIL_RECORD" || fail "not the archive: $(cat "$MAIL_RECORD")"
+    [[ -f "$saves/Nordmark.zip" ]] || fail "no archive written"
+    wait_for "the main window to be active after the mail" main_active
+
+    # The notice of the archive just written offers it on.
+    rm "$MAIL_RECORD"
+    key alt+z
+    wait_for "the zip dialog" active_is "Datei zippen"
+    key alt+o
+    expect_dialog_gone "Datei zippen"
+    key alt+m
+    wait_for "the mail program to be asked from the notice" test -f "$MAIL_RECORD"
+    grep -qx -- "$saves/Nordmark.zip" "$MAIL_RECORD" || fail "not the archive: $(cat "$MAIL_RECORD")"
+
+    key Escape
+    expect_left
+    ;;
 *)
     echo "unknown case: $case_name" >&2
     exit 2
