@@ -2,7 +2,8 @@
 # Installs what is missing, builds and runs every test: the unit and window tests under
 # AddressSanitizer and UndefinedBehaviorSanitizer, the tests of the parts without Qt built for
 # Windows and run under Wine, the fuzzers for a bounded time, the benchmarks once, which print
-# their figures, and the Debian package, built and checked.
+# their figures (the start-up on Linux and, from the Windows build, under Wine), and the Debian
+# package, built and checked.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -50,7 +51,8 @@ stage_done "fuzzers"
 echo "== Benchmarks (figures only; no time fails the run)"
 cmake --preset bench
 cmake --build build/release -j "$jobs"
-bash scripts/run-benchmarks.sh build/release
+# The Windows build of the tests above carries the start-up's probes, timed under Wine beside Linux.
+bash scripts/run-benchmarks.sh build/release build/windows
 stage_done "benchmarks"
 
 echo "== Debian package: lintian, AppStream, its dependencies, its programs run from it unpacked"
