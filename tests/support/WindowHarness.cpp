@@ -1,5 +1,9 @@
 #include "tests/support/WindowHarness.h"
 
+#include <QFileInfo>
+
+#include <QFile>
+
 #include "window/FileList.h"
 
 #include <QApplication>
@@ -37,6 +41,11 @@ WindowHarness::~WindowHarness()
 bool WindowHarness::writeSave(const QString &name, const SaveBuilder &save, std::size_t size) const
 {
     return m_saves.write(QtPath::toStd(name), save.bytes(size));
+}
+
+bool WindowHarness::addProgramFile(const QString &path) const
+{
+    return QFile::copy(path, QDir(programFolder()).filePath(QFileInfo(path).fileName()));
 }
 
 void WindowHarness::refresh()

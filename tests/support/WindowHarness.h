@@ -36,6 +36,9 @@ public:
                    std::size_t size = grevmir::SaveRecord::MinimumSize) const;
     // Reads the file list again, as the window does after a file action.
     void refresh();
+    // Copies a program beside the window's program (the unpacker, the archiver), where the window
+    // starts it from.
+    bool addProgramFile(const QString &path) const;
 
 private:
     QString m_startFolder;

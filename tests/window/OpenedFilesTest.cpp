@@ -20,22 +20,7 @@ using namespace grevmir;
 
 namespace {
 
-SaveBuilder saveCalled(const std::string &description)
-{
-    SaveBuilder save;
-    save.description = description;
-    save.mapId = "NORD01";
-    save.round = 3;
-    return save;
-}
-
 const QString UnpackerPath = QFileInfo(QString::fromUtf8(GREVMIR_UNPACKER_PATH)).absoluteFilePath();
-
-bool withUnpacker(const WindowHarness &harness)
-{
-    return QFile::copy(UnpackerPath,
-                       QDir(harness.programFolder()).filePath(QFileInfo(UnpackerPath).fileName()));
-}
 
 // A folder as a mail program leaves an attachment in: the one file and nothing else.
 struct MailFolder
@@ -79,8 +64,8 @@ void OpenedFilesTest::saveAmongOthersIsShownInItsFolder()
     const TempFolder &folder = inOpenFolder ? harness.saves() : elsewhere;
     for (int i = 0; i < othersBeside; ++i)
         QVERIFY(folder.write("Runde " + std::to_string(i + 1) + ".sav",
-                             saveCalled("Alt " + std::to_string(i)).bytes()));
-    QVERIFY(folder.write("Fehde.SAV", saveCalled("Fehde im Sumpfland").bytes()));
+                             SaveBuilder::called("Alt " + std::to_string(i)).bytes()));
+    QVERIFY(folder.write("Fehde.SAV", SaveBuilder::called("Fehde im Sumpfland").bytes()));
     harness.refresh();
 
     BoxAnswer answer;
@@ -128,8 +113,8 @@ void OpenedFilesTest::loneSaveOrArchiveIsOfferedForTheOpenFolder()
     QFETCH(QString, questionHolds);
     WindowHarness harness;
     QVERIFY(harness.isReady());
-    QVERIFY(withUnpacker(harness));
-    QVERIFY(harness.writeSave(QStringLiteral("Alt.sav"), saveCalled("Alt")));
+    QVERIFY(harness.addProgramFile(UnpackerPath));
+    QVERIFY(harness.writeSave(QStringLiteral("Alt.sav"), SaveBuilder::called("Alt")));
     harness.refresh();
     const QString openFolder = harness.window().fileListFolder();
 
@@ -141,10 +126,10 @@ void OpenedFilesTest::loneSaveOrArchiveIsOfferedForTheOpenFolder()
         MailFolder &mail = folders[size_t(i)];
         if (name.ends_with(".zip"))
             QVERIFY(TestZip::write(mail.folder.filePath(name),
-                                   {{"Eins.sav", saveCalled("Eins").bytes()},
-                                    {"Zwei.sav", saveCalled("Zwei").bytes()}}));
+                                   {{"Eins.sav", SaveBuilder::called("Eins").bytes()},
+                                    {"Zwei.sav", SaveBuilder::called("Zwei").bytes()}}));
         else
-            QVERIFY(mail.folder.write(name, saveCalled("Aus der Post").bytes()));
+            QVERIFY(mail.folder.write(name, SaveBuilder::called("Aus der Post").bytes()));
         files.push_back(mail.folder.filePath(name));
     }
 
@@ -175,7 +160,7 @@ void OpenedFilesTest::otherFilesAreReportedAndNeverOpened()
 {
     WindowHarness harness;
     QVERIFY(harness.isReady());
-    QVERIFY(harness.writeSave(QStringLiteral("Alt.sav"), saveCalled("Alt")));
+    QVERIFY(harness.writeSave(QStringLiteral("Alt.sav"), SaveBuilder::called("Alt")));
     harness.refresh();
     const QString openFolder = harness.window().fileListFolder();
     TempFolder mail;
@@ -207,7 +192,7 @@ void OpenedFilesTest::namedFolderIsOpened()
     WindowHarness harness;
     QVERIFY(harness.isReady());
     TempFolder other;
-    QVERIFY(other.write("Dort.sav", saveCalled("Dort").bytes()));
+    QVERIFY(other.write("Dort.sav", SaveBuilder::called("Dort").bytes()));
 
     BoxAnswer answer;
     harness.window().openFiles({other.path()});

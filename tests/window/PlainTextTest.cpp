@@ -173,9 +173,7 @@ void PlainTextTest::boxesShowItLiterally()
 void PlainTextTest::dropReportShowsEntryNameLiterally()
 {
     QFETCH(QString, text);
-    QVERIFY(
-        QFile::copy(UnpackerPath,
-                    QDir(m_harness->programFolder()).filePath(QFileInfo(UnpackerPath).fileName())));
+    QVERIFY(m_harness->addProgramFile(UnpackerPath));
     TempFolder mail;
     const QString archive = QtPath::fromStd(mail.filePath("Post.zip"));
     // Refused by every system's rules for its folder, so the report names it.

@@ -29,23 +29,7 @@ using namespace grevmir;
 
 namespace {
 
-SaveBuilder saveCalled(const std::string &description)
-{
-    SaveBuilder save;
-    save.description = description;
-    save.mapId = "NORD01";
-    save.round = 3;
-    return save;
-}
-
 const QString UnpackerPath = QFileInfo(QString::fromUtf8(GREVMIR_UNPACKER_PATH)).absoluteFilePath();
-
-// The unpacker in the program folder, where the window starts it from.
-bool withUnpacker(const WindowHarness &harness)
-{
-    return QFile::copy(UnpackerPath,
-                       QDir(harness.programFolder()).filePath(QFileInfo(UnpackerPath).fileName()));
-}
 
 QUrl urlOf(const TempFolder &folder, const std::string &name)
 {
@@ -101,10 +85,10 @@ void SaveDropTest::droppedSaveIsCopiedSelectedAndShown()
     QFETCH(QString, target);
     WindowHarness harness;
     QVERIFY(harness.isReady());
-    QVERIFY(harness.writeSave(QStringLiteral("Alt.sav"), saveCalled("Alt")));
+    QVERIFY(harness.writeSave(QStringLiteral("Alt.sav"), SaveBuilder::called("Alt")));
     harness.refresh();
     TempFolder mail;
-    const std::string bytes = saveCalled("Aus der Post").bytes();
+    const std::string bytes = SaveBuilder::called("Aus der Post").bytes();
     QVERIFY(mail.write("Runde 3.SAV", bytes));
 
     QWidget *widget =
@@ -125,12 +109,13 @@ void SaveDropTest::severalSavesAndAnArchiveComeInTheLastSelected()
 {
     WindowHarness harness;
     QVERIFY(harness.isReady());
-    QVERIFY(withUnpacker(harness));
+    QVERIFY(harness.addProgramFile(UnpackerPath));
     TempFolder mail;
-    QVERIFY(mail.write("Eins.sav", saveCalled("Eins").bytes()));
-    QVERIFY(TestZip::write(mail.filePath("Post.zip"), {{"Zwei.sav", saveCalled("Zwei").bytes()},
-                                                       {"Brief.txt", "Hallo"},
-                                                       {"Drei.sav", saveCalled("Drei").bytes()}}));
+    QVERIFY(mail.write("Eins.sav", SaveBuilder::called("Eins").bytes()));
+    QVERIFY(TestZip::write(mail.filePath("Post.zip"),
+                           {{"Zwei.sav", SaveBuilder::called("Zwei").bytes()},
+                            {"Brief.txt", "Hallo"},
+                            {"Drei.sav", SaveBuilder::called("Drei").bytes()}}));
 
     BoxAnswer answer;
     QVERIFY(drop(harness.file1(), {urlOf(mail, "Eins.sav"), urlOf(mail, "Post.zip")}));
@@ -146,12 +131,12 @@ void SaveDropTest::failuresAreReportedInOneBoxAndTheOthersStay()
 {
     WindowHarness harness;
     QVERIFY(harness.isReady());
-    const std::string same = saveCalled("Schon da").bytes();
+    const std::string same = SaveBuilder::called("Schon da").bytes();
     QVERIFY(harness.saves().write("Runde 1.sav", same));
     harness.refresh();
     TempFolder mail;
     QVERIFY(mail.write("Runde 1.sav", same));
-    QVERIFY(mail.write("Runde 2.sav", saveCalled("Zwei").bytes()));
+    QVERIFY(mail.write("Runde 2.sav", SaveBuilder::called("Zwei").bytes()));
 
     BoxAnswer answer;
     QVERIFY(drop(harness.file1(), {urlOf(mail, "Runde 1.sav"), urlOf(mail, "Fort.sav"),
@@ -209,16 +194,17 @@ void SaveDropTest::takenNamesAreAskedAboutOnce()
     QFETCH(bool, archive);
     WindowHarness harness;
     QVERIFY(harness.isReady());
-    QVERIFY(withUnpacker(harness));
-    const std::string old = saveCalled("Alt").bytes();
+    QVERIFY(harness.addProgramFile(UnpackerPath));
+    const std::string old = SaveBuilder::called("Alt").bytes();
     QVERIFY(harness.saves().write("Fehde.sav", old));
     QVERIFY(harness.saves().write("Sumpf.sav", old));
     harness.refresh();
     TempFolder mail;
-    const std::string next = saveCalled("Neu").with([](SaveBuilder &s) { s.round = 13; }).bytes();
+    const std::string next =
+        SaveBuilder::called("Neu").with([](SaveBuilder &s) { s.round = 13; }).bytes();
     QVERIFY(mail.write("Fehde.sav", next));
     QVERIFY(mail.write("Sumpf.sav", next));
-    QVERIFY(mail.write("Gut.sav", saveCalled("Gut").bytes()));
+    QVERIFY(mail.write("Gut.sav", SaveBuilder::called("Gut").bytes()));
 
     QVERIFY(TestZip::write(mail.filePath("Post.zip"), {{"Fehde.sav", mail.read("Fehde.sav")},
                                                        {"Gut.sav", mail.read("Gut.sav")},
@@ -269,7 +255,7 @@ void SaveDropTest::longDropShowsItsProgressAndCanBeCancelled()
     QFETCH(bool, byEscape);
     WindowHarness harness;
     QVERIFY(harness.isReady());
-    QVERIFY(withUnpacker(harness));
+    QVERIFY(harness.addProgramFile(UnpackerPath));
     TempFolder mail;
     // Archives of a thousand saves each, which take the unpacker a while one after another.
     QList<QUrl> urls;
@@ -283,7 +269,7 @@ void SaveDropTest::longDropShowsItsProgressAndCanBeCancelled()
         QVERIFY(TestZip::write(mail.filePath(archive), entries));
         urls.append(urlOf(mail, archive));
     }
-    QVERIFY(mail.write("Danach.sav", saveCalled("Danach").bytes()));
+    QVERIFY(mail.write("Danach.sav", SaveBuilder::called("Danach").bytes()));
     urls.append(urlOf(mail, "Danach.sav"));
 
     // The window's event loop runs on while the drop is brought in.
@@ -349,7 +335,7 @@ void SaveDropTest::otherFilesAreNotTaken()
     QVERIFY(!drop(harness.file1(), {urlOf(mail, "Brief.txt")}));
     QVERIFY(!drop(harness.file1(), {QUrl(QStringLiteral("https://example.org/Runde.sav"))}));
     // A host names another machine (on Windows a share), not this one's file of that path.
-    QVERIFY(mail.write("Runde.sav", saveCalled("Fremd").bytes()));
+    QVERIFY(mail.write("Runde.sav", SaveBuilder::called("Fremd").bytes()));
     QUrl withHost = urlOf(mail, "Runde.sav");
     withHost.setHost(QStringLiteral("tmp"));
     QVERIFY(!drop(harness.file1(), {withHost}));
