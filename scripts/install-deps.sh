@@ -14,12 +14,14 @@ run_packages=(
     libzip-dev
     fonts-liberation fonts-dejavu-core
     xdg-utils
+    libc-l10n
 )
 test_packages=(
     libgtest-dev googletest libbenchmark-dev
     clang libclang-rt-14-dev
     g++-mingw-w64-x86-64-posix wine64 libz-mingw-w64-dev
     unzip python3 p7zip-full cpio
+    locales
     fonts-wine
     xvfb xauth
     openbox xdotool x11-utils
