@@ -30,10 +30,6 @@ public:
     // to do where Path.txt lies beside the program.
     std::error_code makeFolderMemoryFolder() const;
 
-    // The player's own folder for the files, empty where they lie beside the program, or where
-    // the environment names no home to hold it.
-    const std::filesystem::path &playerFolder() const { return m_playerFolder; }
-
 private:
     std::filesystem::path readFrom(const char *name) const;
 
@@ -42,6 +38,7 @@ private:
     static std::error_code makeFolders(const std::filesystem::path &folder);
 
     std::filesystem::path m_programFolder;
+    // Empty where the files lie beside the program, or where the environment names no home.
     std::filesystem::path m_playerFolder;
 };
 

@@ -24,7 +24,8 @@ bool refusesWriting(const std::filesystem::path &path, int mode)
 
 // Where the folder takes new files, or its Path.txt may be overwritten in place (a folder
 // write-protected around a Path.txt that its user may write), everything stays beside the
-// program. So does it where the folder cannot be looked at, which no player's folder helps.
+// program. So does it in a folder that is not there: the player then meets that failure, not
+// one of a configuration folder.
 bool keepsFilesBeside(const std::filesystem::path &programFolder)
 {
     if (!refusesWriting(programFolder, W_OK | X_OK))
@@ -70,13 +71,13 @@ std::error_code ProgramFiles::makeFolders(const std::filesystem::path &folder)
 {
     if (::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST)
         return {};
-    if (errno != ENOENT)
-        return lastError();
+    const std::error_code error = lastError();
     const std::filesystem::path parent = folder.parent_path();
-    if (parent.empty() || parent == folder)
-        return lastError();
-    if (const std::error_code error = makeFolders(parent))
+    if (error != std::errc::no_such_file_or_directory || parent.empty() || parent == folder)
         return error;
+    if (const std::error_code above = makeFolders(parent))
+        return above;
+    // Another program may have made it meanwhile.
     if (::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST)
         return {};
     return lastError();
