@@ -20,18 +20,38 @@ QString ofSaves(qsizetype done, qsizetype total)
 
 } // namespace
 
-QString DropText::takenQuestion(const QStringList &names)
+QString DropText::nameLines(const QStringList &names)
 {
     constexpr qsizetype MostNamed = 10;
+    QString text = names.first(std::min(names.size(), MostNamed)).join(QLatin1Char('\n'));
+    if (names.size() > MostNamed)
+        text += QLatin1Char('\n') + FailureBox::moreLinesText(names.size() - MostNamed);
+    return text;
+}
+
+QString DropText::openOffer(const QStringList &names, bool archive, const QString &folder)
+{
+    if (names.size() == 1) {
+        return (archive ? QStringLiteral("Die Spielst\u00e4nde des Archivs %1 in den Ordner %2 "
+                                         "auspacken?")
+                        : QStringLiteral("Den Spielstand %1 in den Ordner %2 kopieren?"))
+            .arg(names.front(), folder);
+    }
+    return QStringLiteral("Diese %1 Dateien in den Ordner %2 \u00fcbernehmen? Spielst\u00e4nde "
+                          "werden kopiert, Archive ausgepackt.\n")
+               .arg(number(names.size()), folder) +
+           nameLines(names);
+}
+
+QString DropText::takenQuestion(const QStringList &names)
+{
     QString text;
     if (names.size() == 1) {
         text = QStringLiteral("Die Datei %1 gibt es in diesem Ordner schon.").arg(names.front());
     } else {
         text = QStringLiteral("Diese %1 Dateien gibt es in diesem Ordner schon:\n")
-                   .arg(number(names.size()));
-        text += names.first(std::min(names.size(), MostNamed)).join(QLatin1Char('\n'));
-        if (names.size() > MostNamed)
-            text += QLatin1Char('\n') + FailureBox::moreLinesText(names.size() - MostNamed);
+                   .arg(number(names.size())) +
+               nameLines(names);
     }
     text += names.size() == 1
                 ? QStringLiteral("\n\n\u201eErsetzen\u201c legt die alte in den Papierkorb, "

@@ -23,6 +23,11 @@ public:
     // The question what becomes of dropped saves whose names the folder has already; it names
     // the first ten of them, and its answer holds for all.
     static QString takenQuestion(const QStringList &names);
+    // The question whether to bring files named to the program into the open folder, as a drop
+    // would; archive: the one file is an archive.
+    static QString openOffer(const QStringList &names, bool archive, const QString &folder);
+    // The first ten names a line, then how many more.
+    static QString nameLines(const QStringList &names);
 
     // A number as German writes it, "1.000".
     static QString number(qsizetype value);

@@ -219,11 +219,4 @@ QString FailureText::noMailProgram(const QString &why, const QString &archive)
         .arg(why, archive);
 }
 
-QString FailureText::composerEnded(const QString &composer, int status)
-{
-    return QStringLiteral("%1 endete mit dem Status %2, ohne eines zu öffnen.")
-        .arg(composer)
-        .arg(status);
-}
-
 } // namespace grevmir

@@ -63,8 +63,6 @@ public:
     // No mail program took the message, for the reason why; the player attaches archive (its
     // name) by hand.
     static QString noMailProgram(const QString &why, const QString &archive);
-    // Why: composer, the tool that should reach a mail program, ended with status.
-    static QString composerEnded(const QString &composer, int status);
 };
 
 std::error_code make_error_code(FailureText::Error error);

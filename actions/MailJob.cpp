@@ -3,26 +3,12 @@
 #include "actions/FailureText.h"
 #include "actions/ZipJob.h"
 #include "ui/NativePath.h"
-#include "ui/system/MailCompose.h"
 
 #include <QFileInfo>
-#include <QProcess>
 
 #include <utility>
 
 namespace grevmir {
-
-namespace {
-
-// Holds the mail tools whose jobs have gone, each until it ends: xdg-email may run as long as
-// the mail program it started, and ending it would take the player's message with it.
-QObject *composersLeftRunning()
-{
-    static QObject *const holder = new QObject;
-    return holder;
-}
-
-} // namespace
 
 MailJob::MailJob(const QString &programFolder, const QString &archivePath,
                  const std::filesystem::path &savePath, MailSummary summary, QObject *parent)
@@ -38,14 +24,7 @@ MailJob::MailJob(const QString &archivePath, MailSummary summary, QObject *paren
 {
 }
 
-MailJob::~MailJob()
-{
-    if (!m_process)
-        return;
-    m_process->disconnect(this);
-    m_process->setParent(composersLeftRunning());
-    QObject::connect(m_process, &QProcess::finished, m_process, &QObject::deleteLater);
-}
+MailJob::~MailJob() = default;
 
 void MailJob::start()
 {
@@ -76,46 +55,19 @@ void MailJob::onZipped(const Outcome &zipped)
 
 void MailJob::compose()
 {
-    MailMessage message{mailSubject(m_summary), mailBody(m_summary), nativePath(m_archivePath),
-                        addressForNextPlayer(m_summary)};
-    m_process = new QProcess(this);
-    if (!MailCompose::prepare(*m_process, message)) {
-        delete std::exchange(m_process, nullptr);
-        finish(std::nullopt, true);
-        return;
-    }
-    m_process->setStandardInputFile(QProcess::nullDevice());
-    m_process->setStandardOutputFile(QProcess::nullDevice());
-    m_process->setStandardErrorFile(QProcess::nullDevice());
-    // Queued: the box that the outcome may open must not run inside QProcess's own signal.
-    connect(m_process, &QProcess::finished, this, &MailJob::onComposerFinished,
-            Qt::QueuedConnection);
-    m_process->start();
-    if (!m_process->waitForStarted()) {
-        delete std::exchange(m_process, nullptr);
-        finish(std::nullopt, true);
-    }
+    const MailMessage message{mailSubject(m_summary), mailBody(m_summary),
+                              nativePath(m_archivePath), addressForNextPlayer(m_summary)};
+    m_composer = new MailComposer(this);
+    connect(m_composer, &MailComposer::finished, this, &MailJob::onComposed);
+    m_composer->start(message);
 }
 
-void MailJob::onComposerFinished()
+void MailJob::onComposed(const MailComposer::Result &result)
 {
-    const bool crashed = m_process->exitStatus() == QProcess::CrashExit;
-    const int status = m_process->exitCode();
-    m_process->disconnect(this);
-    std::exchange(m_process, nullptr)->deleteLater();
-    if (crashed || status != 0)
-        finish(status, true);
-    else
-        finish(std::nullopt, false);
-}
-
-void MailJob::finish(std::optional<int> failedStatus, bool unreachable)
-{
-    if (unreachable) {
-        const QString why =
-            failedStatus ? FailureText::composerEnded(MailCompose::composerName(), *failedStatus)
-                         : MailCompose::missingReason();
-        const QString text = FailureText::noMailProgram(why, QFileInfo(m_archivePath).fileName());
+    std::exchange(m_composer, nullptr)->deleteLater();
+    if (result.kind == MailComposer::Result::Kind::Unreachable) {
+        const QString text =
+            FailureText::noMailProgram(result.reason, QFileInfo(m_archivePath).fileName());
         m_outcome.failures.push_back({FailureText::Error::NoMailProgram, text});
     }
     setRunning(false);

@@ -2,13 +2,12 @@
 
 #include "actions/FileJob.h"
 #include "actions/MailText.h"
+#include "ui/system/MailComposer.h"
 
 #include <QString>
 
 #include <filesystem>
 #include <optional>
-
-class QProcess;
 
 namespace grevmir {
 
@@ -18,8 +17,9 @@ class ZipJob;
 // archive attached, the subject and a short note from the save's summary, and the next player's
 // address where it is known. The player reviews and sends it; the program never sends mail.
 // Where no mail program can be reached, the outcome's one failure is FailureText's
-// NoMailProgram, and the player attaches the archive by hand. Not cancelled: the mail program's
-// window is the player's to close.
+// NoMailProgram, and the player attaches the archive by hand; a compose window that the player
+// closes without sending is no failure. Not cancelled: the mail program's window is the
+// player's to close.
 class MailJob : public FileJob
 {
     Q_OBJECT
@@ -31,7 +31,7 @@ public:
             const std::filesystem::path &savePath, MailSummary summary, QObject *parent = nullptr);
     // Takes archivePath as it is, written before.
     MailJob(const QString &archivePath, MailSummary summary, QObject *parent = nullptr);
-    // A mail program still being opened goes on by itself.
+    // A mail program still being opened, or its compose window still open, goes on by itself.
     ~MailJob() override;
 
     void start() override;
@@ -42,13 +42,12 @@ public:
 private:
     void onZipped(const Outcome &zipped);
     void compose();
-    void onComposerFinished();
-    void finish(std::optional<int> failedStatus, bool unreachable);
+    void onComposed(const MailComposer::Result &result);
 
     QString m_archivePath;
     MailSummary m_summary;
     ZipJob *m_zip = nullptr;
-    QProcess *m_process = nullptr;
+    MailComposer *m_composer = nullptr;
     // What the archiver reported, handed on with the mail's own outcome.
     Outcome m_outcome;
 };

@@ -25,8 +25,9 @@ if(EXISTS ${GREVMIR_EXAMPLE_MAPS})
         if(EXISTS \"\${maps}\")
             message(STATUS \"Keeping: \${maps}\")
         else()
+            # file(INSTALL) puts DESTDIR in front by itself.
             file(INSTALL \"${GREVMIR_EXAMPLE_MAPS}\"
-                 DESTINATION \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${GREVMIR_INSTALL_PROGRAM_DIR}\")
+                 DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${GREVMIR_INSTALL_PROGRAM_DIR}\")
         endif()
     ")
 endif()
@@ -41,6 +42,27 @@ file(RELATIVE_PATH GREVMIR_PROGRAM_DIR_FROM_BIN /${CMAKE_INSTALL_BINDIR}
 configure_file(grevmir-pbm-tool.sh.in ${CMAKE_CURRENT_BINARY_DIR}/grevmir-pbm-tool.sh @ONLY)
 install(PROGRAMS ${CMAKE_CURRENT_BINARY_DIR}/grevmir-pbm-tool.sh
         DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME grevmir-pbm-tool)
+
+# grevmir-savinfo on the PATH is a link into the program folder: it reads Maps.txt beside the file
+# it really is.
+if(TARGET grevmir-savinfo)
+    install(CODE "
+        set(link \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/grevmir-savinfo\")
+        message(STATUS \"Installing: \${link}\")
+        file(CREATE_LINK \"${GREVMIR_PROGRAM_DIR_FROM_BIN}/grevmir-savinfo\" \"\${link}\" SYMBOLIC)
+        list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${link}\")
+    ")
+endif()
+# The manual pages' heads name the version.
+set(GREVMIR_MANUAL_PAGES ${CMAKE_CURRENT_SOURCE_DIR}/grevmir-pbm-tool.1.in)
+if(TARGET grevmir-savinfo)
+    list(APPEND GREVMIR_MANUAL_PAGES ${PROJECT_SOURCE_DIR}/savinfo/grevmir-savinfo.1.in)
+endif()
+foreach(page IN LISTS GREVMIR_MANUAL_PAGES)
+    get_filename_component(name ${page} NAME_WLE)
+    configure_file(${page} ${CMAKE_CURRENT_BINARY_DIR}/${name} @ONLY)
+    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${name} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endforeach()
 
 # The menu entry names the command by its full path, since ~/.local/bin is often not on the
 # desktop's PATH; the prefix is known only when installing (cmake --install --prefix).
@@ -60,3 +82,24 @@ foreach(size 16 24 32 48 64 128)
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
             RENAME grevmir-pbm-tool.png)
 endforeach()
+
+# The type of the saves, so that file managers and mail programs offer the program for them; the
+# menu entry names it with archives. A package's trigger brings the system's type database up to
+# date; an install of one's own does it here.
+install(FILES grevmir-pbm-tool-mime.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME grevmir-pbm-tool.xml)
+install(CODE "
+    find_program(GREVMIR_UPDATE_MIME update-mime-database)
+    if(GREVMIR_UPDATE_MIME AND NOT \"\$ENV{DESTDIR}\")
+        execute_process(COMMAND \${GREVMIR_UPDATE_MIME} \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/mime\")
+    endif()
+")
+
+# What software centres show of the program.
+set(GREVMIR_SCREENSHOT_URL "" CACHE STRING
+    "The web folder where resources/screenshots is published, for the metainfo (empty: none)")
+set(GREVMIR_METAINFO_TEMPLATE ${CMAKE_CURRENT_SOURCE_DIR}/io.github.grevmir.pbm_tool.metainfo.xml.in)
+set(GREVMIR_METAINFO_OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/io.github.grevmir.pbm_tool.metainfo.xml)
+include(WriteMetainfo.cmake)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${GREVMIR_METAINFO_TEMPLATE})
+install(FILES ${GREVMIR_METAINFO_OUTPUT} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

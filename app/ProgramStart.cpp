@@ -36,6 +36,18 @@ void ProgramStart::start()
     m_window->activateWindow();
 }
 
+void ProgramStart::openFiles(const std::vector<std::filesystem::path> &files)
+{
+    if (m_ending)
+        return;
+    m_window->setWindowState(m_window->windowState() & ~Qt::WindowMinimized);
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+    if (!files.empty())
+        m_window->openFiles(files);
+}
+
 void ProgramStart::load()
 {
     m_window->setVersionText(ProgramVersion::labelText());

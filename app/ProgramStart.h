@@ -5,7 +5,9 @@
 #include <QObject>
 #include <QString>
 
+#include <filesystem>
 #include <memory>
+#include <vector>
 
 namespace grevmir {
 
@@ -28,6 +30,8 @@ public:
 
     // The load step (version label), then the window is shown with the focus on the file list.
     void start();
+    // Brings the window to the front and opens files there, as MainWindow::openFiles does.
+    void openFiles(const std::vector<std::filesystem::path> &files);
 
 signals:
     // Every window is closed; the event loop is to stop now.

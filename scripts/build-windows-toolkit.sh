@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds, once, what the Windows program is built on: a static Qt (Core, Gui, Widgets, Test and
+# Builds, once, what the Windows program is built on: a static Qt (Core, Gui, Widgets, Network, Test and
 # the windows platform plugin) and a static libzip, both cross-built with mingw-w64 from Debian's
 # own source packages. They are kept in a cache folder outside the checkout, keyed by their
 # versions and build flags, so that later runs reuse them.
@@ -22,7 +22,7 @@ libzip_version=1.7.3
 qt_flags=(
     -DBUILD_SHARED_LIBS=OFF -DCMAKE_BUILD_TYPE=Release
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
-    -DFEATURE_dbus=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_printsupport=OFF
+    -DFEATURE_dbus=OFF -DFEATURE_sql=OFF -DFEATURE_network=ON -DFEATURE_openssl=OFF -DFEATURE_printsupport=OFF
     -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_icu=OFF -DFEATURE_vulkan=OFF
     # Debian's mingw-w64 has no wintab.h.
     -DFEATURE_tabletevent=OFF

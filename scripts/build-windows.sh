@@ -18,6 +18,12 @@ toolkit="$(bash scripts/build-windows-toolkit.sh | tail -1)"
 # Debian's googletest package, since the installed one is for Linux.
 echo "== Windows build in $build"
 mkdir -p "$(dirname "$build")"
+# A build folder made on another toolkit keeps that toolkit's Qt in its cache: begin it afresh.
+cache="$build/CMakeCache.txt"
+if [[ -f "$cache" ]] && ! grep -q "^Qt6_DIR:PATH=$toolkit/" "$cache"; then
+    echo "== the toolkit changed: configuring $build afresh"
+    rm -rf "$cache" "$build/CMakeFiles"
+fi
 GREVMIR_WINDOWS_TOOLKIT="$toolkit" cmake --preset windows -B "$build" "$@" \
     >"$build.configure.log" 2>&1 ||
     {

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing, skipping those present.
 #
-#   bash scripts/install-deps.sh [run|all] [--with-screenshots]
+#   bash scripts/install-deps.sh [run|package|all] [--with-screenshots]
 #
-# run: what building and running the program needs (scripts/run.sh); all, the default: also
-# what the tests, the Windows build, the fuzzers and the benchmarks need (scripts/test.sh).
+# run: what building and running the program needs (scripts/run.sh); package: also what building
+# the Debian package needs (scripts/package-linux.sh); all, the default: also what the tests, the
+# Windows build, the fuzzers, the benchmarks and the package's checks need (scripts/test.sh).
 set -euo pipefail
 
 run_packages=(
@@ -13,8 +14,10 @@ run_packages=(
     libxkbcommon-dev
     libzip-dev
     fonts-liberation fonts-dejavu-core
-    xdg-utils
-    libc-l10n
+    xdg-utils libc-l10n
+)
+package_packages=(
+    dpkg-dev
 )
 test_packages=(
     libgtest-dev googletest libbenchmark-dev
@@ -25,22 +28,27 @@ test_packages=(
     fonts-wine
     xvfb xauth
     openbox xdotool x11-utils
+    desktop-file-utils shared-mime-info
+    lintian appstream man-db
 )
 
 group=all
 screenshots=false
 for argument in "$@"; do
     case "$argument" in
-    run | all) group="$argument" ;;
+    run | package | all) group="$argument" ;;
     --with-screenshots) screenshots=true ;;
     *)
-        echo "usage: install-deps.sh [run|all] [--with-screenshots]" >&2
+        echo "usage: install-deps.sh [run|package|all] [--with-screenshots]" >&2
         exit 2
         ;;
     esac
 done
 
 packages=("${run_packages[@]}")
+if [[ "$group" != run ]]; then
+    packages+=("${package_packages[@]}")
+fi
 if [[ "$group" == all ]]; then
     packages+=("${test_packages[@]}")
 fi

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: the unit and window tests under
 # AddressSanitizer and UndefinedBehaviorSanitizer, the tests of the parts without Qt built for
-# Windows and run under Wine, the fuzzers for a bounded time, and the benchmarks once, which print
-# their figures.
+# Windows and run under Wine, the fuzzers for a bounded time, the benchmarks once, which print
+# their figures (the start-up on Linux and, from the Windows build, under Wine), and the Debian
+# package, built and checked.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -31,7 +32,8 @@ export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest_log="$(mktemp)"
 windows_log="$(mktemp)"
-trap 'rm -f "$ctest_log" "$windows_log"' EXIT
+package_log="$(mktemp)"
+trap 'rm -f "$ctest_log" "$windows_log" "$package_log"' EXIT
 ctest --preset sanitize -j "$jobs" | tee "$ctest_log"
 
 stage_done "Linux tests"
@@ -49,12 +51,19 @@ stage_done "fuzzers"
 echo "== Benchmarks (figures only; no time fails the run)"
 cmake --preset bench
 cmake --build build/release -j "$jobs"
-bash scripts/run-benchmarks.sh build/release
+# The Windows build of the tests above carries the start-up's probes, timed under Wine beside Linux.
+bash scripts/run-benchmarks.sh build/release build/windows
 stage_done "benchmarks"
+
+echo "== Debian package: lintian, AppStream, its dependencies, its programs run from it unpacked"
+deb="$(CMAKE_BUILD_PARALLEL_LEVEL="$jobs" bash scripts/package-linux.sh | tail -n 1)"
+bash tests/package/check-deb.sh "$deb" | tee "$package_log"
+stage_done "Debian package"
+
 printf 'stage %s\n' "${stage_times[@]}"
 
-# CTest's summaries, Linux and Windows added up, again as the run's last line, so that they are not
-# lost behind the benchmarks.
+# CTest's summaries, Linux and Windows added up with the package's checks, again as the run's last
+# line, so that they are not lost behind the benchmarks.
 passed=0
 failed=0
 for log in "$ctest_log" "$windows_log"; do
@@ -64,4 +73,7 @@ for log in "$ctest_log" "$windows_log"; do
     passed=$((passed + log_total - log_failed))
     failed=$((failed + log_failed))
 done
+package_summary="$(grep -E '^package: [0-9]+ passed, [0-9]+ failed$' "$package_log" | tail -1)"
+passed=$((passed + $(sed -E 's/^package: ([0-9]+) passed.*/\1/' <<<"$package_summary")))
+failed=$((failed + $(sed -E 's/.* ([0-9]+) failed$/\1/' <<<"$package_summary")))
 echo "tests: $passed passed, $failed failed"

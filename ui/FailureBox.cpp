@@ -138,14 +138,14 @@ void FailureBox::showReport(QWidget *parent, const QStringList &lines)
     runOver(parent, box);
 }
 
-bool FailureBox::ask(QWidget *parent, const QString &title, const QString &text)
+bool FailureBox::ask(QWidget *parent, const QString &title, const QString &text, Answer preferred)
 {
     QMessageBox box(QMessageBox::Question, title, QString(), QMessageBox::NoButton, parent);
     box.setObjectName(QStringLiteral("questionBox"));
     setPlainText(box, text);
     QPushButton *yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
     QPushButton *no = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
-    box.setDefaultButton(no);
+    box.setDefaultButton(preferred == Answer::Yes ? yes : no);
     box.setEscapeButton(no);
     runOver(parent, box);
     return box.clickedButton() == yes;

@@ -32,8 +32,11 @@ public:
     // "&Überspringen" the default and Escape's answer.
     static TakenAnswer askTaken(QWidget *parent, const QString &text);
 
-    // A question with "&Ja" and "&Nein", a question-mark icon, "&Nein" the default. True for Ja.
-    static bool ask(QWidget *parent, const QString &title, const QString &text);
+    // A question with "&Ja" and "&Nein", a question-mark icon, preferred the default and "&Nein"
+    // Escape's answer. True for Ja.
+    enum class Answer { Yes, No };
+    static bool ask(QWidget *parent, const QString &title, const QString &text,
+                    Answer preferred = Answer::No);
 };
 
 } // namespace grevmir

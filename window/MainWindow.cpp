@@ -6,6 +6,7 @@
 #include "actions/DropText.h"
 #include "actions/FailureText.h"
 #include "actions/MailJob.h"
+#include "actions/OpenedFiles.h"
 #include "actions/RenameDialog.h"
 #include "actions/TakenJob.h"
 #include "actions/ZipDialog.h"
@@ -159,6 +160,41 @@ bool MainWindow::openFolder(const QString &path)
 void MainWindow::setLastLeaving(std::optional<std::filesystem::file_time_type> leftAt)
 {
     m_file1->setNewSince(leftAt);
+}
+
+void MainWindow::openFiles(const std::vector<std::filesystem::path> &files)
+{
+    const OpenedFiles opened = OpenedFiles::sort(files, nativePath(m_file1->folder()));
+    const std::filesystem::path folder =
+        opened.shownSave.empty() ? opened.shownFolder : opened.shownSave.parent_path();
+    if (!folder.empty()) {
+        const QString path = qtPath(folder);
+        m_drive1->showVolumeOf(path);
+        const std::error_code error = m_dir1->open(path);
+        if (error) {
+            FailureBox::show(this, FailureText::describe(error));
+            m_drive1->showVolumeOf(m_dir1->folder());
+        } else if (!opened.shownSave.empty()) {
+            m_file1->selectFile(opened.shownSave.filename());
+        }
+    }
+    if (!opened.refused.isEmpty())
+        FailureBox::showReport(this, opened.refused);
+    if (opened.offered.empty())
+        return;
+    if (m_dropJob || m_takenJob) {
+        FailureBox::show(this, QStringLiteral("Die Dateien werden nicht \u00fcbernommen: Es wird "
+                                              "gerade anderes in diesen Ordner gebracht."));
+        return;
+    }
+    if (!FailureBox::ask(this, QStringLiteral("\u00dcbernehmen"),
+                         OpenedFiles::offerQuestion(opened.offered, nativePath(m_file1->folder())),
+                         FailureBox::Answer::Yes))
+        return;
+    QList<QUrl> urls;
+    for (const std::filesystem::path &file : opened.offered)
+        urls.append(fileUrl(file));
+    bringInDropped(urls);
 }
 
 void MainWindow::setVersionText(const QString &text)

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <future>
 #include <optional>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -63,6 +64,11 @@ public:
     // When the player last left with "beenden"; the saves changed since show in bold until
     // selected. None (the first start) marks none.
     void setLastLeaving(std::optional<std::filesystem::file_time_type> leftAt);
+    // Opens files (absolute paths) that the program was handed: a save among others of its
+    // folder is shown there, selected; a save alone in its folder and an archive are offered to
+    // be brought into the open folder, as a drop is; a folder is opened; any other file is
+    // reported.
+    void openFiles(const std::vector<std::filesystem::path> &files);
 
 signals:
     // cmdEnde was pressed, or Escape anywhere in the window.

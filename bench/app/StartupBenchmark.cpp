@@ -5,17 +5,18 @@
 // busy with other work slows all of them alike: the program's start-up with a stored folder, a
 // window of one label and one list showing the same saves' names (the fair floor), that window
 // again at the size of the program's, and an empty QWidget; the probes are built beside this
-// benchmark.
+// benchmark. Here offscreen; grevmir_bench_startup times the same probes on a real display.
 // Times inside this process: creating, loading and showing the main window against creating and
 // showing the label-and-list window of the same saves and an empty top-level QWidget.
 // Memory: this binary is started again to show the program with a folder of 10,000 saves among
 // 20,000 files open, a label and list of the same names, and an empty QWidget; each reports its
 // own peak.
 
-#include "app/FolderMemory.h"
 #include "app/ProgramStart.h"
 #include "bench/app/LabelListWindow.h"
 #include "bench/app/PeakMemory.h"
+#include "bench/app/StartupFolders.h"
+#include "bench/app/StartupRounds.h"
 #include "window/MainWindow.h"
 
 #include "bench/common/RatioReporter.h"
@@ -23,62 +24,20 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
-#include <algorithm>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 using namespace grevmir;
 
 namespace {
 
 const char *const ChildFlag = "--peak-memory-child";
-// Only the whole processes' start-up, on whatever display the environment names: run so on a
-// real X server, with and without a window manager, it is timed as a player meets it.
-const char *const ProcessStartFlag = "--process-start-only";
-
-bool makeFile(const QString &path, qint64 size)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(QByteArray(size, '\0')) == size;
-}
-
-// A program folder whose Path.txt names a folder with saveCount saves and as many other files.
-bool makeFolders(const QString &root, int saveCount)
-{
-    const QDir dir(root);
-    if (!dir.mkpath(QStringLiteral("Programm")) || !dir.mkpath(QStringLiteral("Runden")))
-        return false;
-    const QDir saves(dir.filePath(QStringLiteral("Runden")));
-    for (int i = 0; i < saveCount; ++i) {
-        const QString number = QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0'));
-        if (!makeFile(saves.filePath(QStringLiteral("Runde%1.sav").arg(number)), 624) ||
-            !makeFile(saves.filePath(QStringLiteral("Notiz%1.txt").arg(number)), 0))
-            return false;
-    }
-    return !FolderMemory(dir.filePath(QStringLiteral("Programm"))).write(saves.path());
-}
-
-QString programFolder(const QString &root)
-{
-    return QDir(root).filePath(QStringLiteral("Programm"));
-}
-
-QString savesFolder(const QString &root)
-{
-    return QDir(root).filePath(QStringLiteral("Runden"));
-}
 
 // The stored folder that every start-up here opens.
 constexpr int StartSaveCount = 100;
@@ -87,7 +46,7 @@ QString g_startRoot;
 void BM_ProgramStart(benchmark::State &state)
 {
     for (auto _ : state) {
-        auto run = std::make_unique<ProgramStart>(programFolder(g_startRoot));
+        auto run = std::make_unique<ProgramStart>(StartupFolders::programFolder(g_startRoot));
         run->start();
         if (!QTest::qWaitForWindowExposed(&run->window()))
             state.SkipWithError("window not exposed");
@@ -115,8 +74,9 @@ template <typename Make> void timeWindowShown(benchmark::State &state, Make make
 
 void BM_LabelList(benchmark::State &state)
 {
-    timeWindowShown(state,
-                    [] { return std::make_unique<LabelListWindow>(savesFolder(g_startRoot)); });
+    timeWindowShown(state, [] {
+        return std::make_unique<LabelListWindow>(StartupFolders::savesFolder(g_startRoot));
+    });
 }
 
 void BM_EmptyWidget(benchmark::State &state)
@@ -128,124 +88,25 @@ BENCHMARK(BM_ProgramStart)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LabelList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EmptyWidget)->Unit(benchmark::kMillisecond);
 
-QString probePath(const char *fileName)
-{
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(fileName));
-}
-
-// Seconds from starting the probe until it reports its window painted; failure tells why there
-// is no time, size what the probe reported of its window ("640x480").
-double probeSeconds(const QString &probe, const QStringList &arguments, QString &failure,
-                    QString *size = nullptr)
-{
-    constexpr int WaitMs = 60000;
-    QProcess child;
-    QElapsedTimer clock;
-    clock.start();
-    child.start(probe, arguments);
-    while (!child.canReadLine() && child.waitForReadyRead(WaitMs)) {
-    }
-    const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-    const QList<QByteArray> report = child.readLine().trimmed().split(' ');
-    const bool painted = report.size() == 2 && report.at(0) == "painted";
-    if (painted && size)
-        *size = QString::fromLatin1(report.at(1));
-    child.waitForFinished(WaitMs);
-    if (!painted || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
-        failure = QStringLiteral("%1: %2 %3")
-                      .arg(QFileInfo(probe).fileName(), child.errorString(),
-                           QString::fromLocal8Bit(child.readAllStandardError()))
-                      .trimmed();
-        return 0;
-    }
-    return seconds;
-}
-
-struct Probe
-{
-    std::string label;
-    QString path;
-    QStringList arguments;
-    std::vector<double> milliseconds;
-};
-
-double median(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    const std::size_t middle = times.size() / 2;
-    return times.size() % 2 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
-}
-
-// Each probe once a round, the order turned each round, so that neither a slow patch of the
-// machine nor the order favours one.
-bool timeProbesInRounds(std::vector<Probe> &probes, int rounds)
-{
-    for (int round = 0; round < rounds; ++round) {
-        for (std::size_t i = 0; i < probes.size(); ++i) {
-            Probe &probe = probes[round % 2 ? probes.size() - 1 - i : i];
-            QString failure;
-            const double seconds = probeSeconds(probe.path, probe.arguments, failure);
-            if (!failure.isEmpty()) {
-                std::printf("%s: no time: %s\n", probe.label.c_str(), qPrintable(failure));
-                return false;
-            }
-            probe.milliseconds.push_back(seconds * 1000.0);
-        }
-    }
-    return true;
-}
-
 void reportProcessStart()
 {
     constexpr int Rounds = 40;
-    std::vector<Probe> probes = {
-        {"program", probePath(GREVMIR_PROBE_PROGRAM_START), {programFolder(g_startRoot)}, {}},
-        {"label and list", probePath(GREVMIR_PROBE_LABEL_LIST), {savesFolder(g_startRoot)}, {}},
-        {"empty window", probePath(GREVMIR_PROBE_EMPTY_WIDGET), {}, {}}};
-    // The first start reads the libraries from disk; a player's usual start finds them cached.
-    QString windowSize;
-    for (Probe &probe : probes) {
-        QString failure;
-        probeSeconds(probe.path, probe.arguments, failure,
-                     &probe == &probes.front() ? &windowSize : nullptr);
-    }
-    // The floor's window takes a quarter of the program's area; painted as large, it tells how
-    // much of the gap is the window's size alone.
-    if (!windowSize.isEmpty()) {
-        Probe sameSize = probes[1];
-        sameSize.label = "label and list at the program's size, " + windowSize.toStdString();
-        sameSize.arguments.append(windowSize);
-        QString failure;
-        probeSeconds(sameSize.path, sameSize.arguments, failure);
-        probes.insert(probes.begin() + 2, sameSize);
-    }
+    StartupRounds probes;
+    probes.add("program", QStringLiteral(GREVMIR_PROBE_PROGRAM_START),
+               {StartupFolders::programFolder(g_startRoot)});
+    probes.add("label and list", QStringLiteral(GREVMIR_PROBE_LABEL_LIST),
+               {StartupFolders::savesFolder(g_startRoot)});
+    probes.add("empty window", QStringLiteral(GREVMIR_PROBE_EMPTY_WIDGET));
+    probes.warmUp(1);
     std::printf("\nWhole process, from its start until its window is first painted (%d alternating "
                 "rounds, %d saves stored)\n",
                 Rounds, StartSaveCount);
-    if (!timeProbesInRounds(probes, Rounds))
+    if (!probes.run(Rounds))
         return;
-    for (const Probe &probe : probes) {
-        const auto [low, high] =
-            std::minmax_element(probe.milliseconds.begin(), probe.milliseconds.end());
-        std::printf("  %s: min %.2f, median %.2f, max %.2f ms\n", probe.label.c_str(), *low,
-                    median(probe.milliseconds), *high);
-    }
-    // The target is a player's start-up: on an X display, which run-benchmarks.sh also times.
-    const char *const targetNote = qgetenv("QT_QPA_PLATFORM") == "offscreen"
-                                       ? " (offscreen; the 1.2x target is measured on X)"
-                                       : " (target: within 1.2x)";
-    const Probe &program = probes[0];
-    for (std::size_t floor = 1; floor < probes.size(); ++floor) {
-        // Round by round: both ran at the same moment of the machine.
-        std::vector<double> ratios;
-        for (std::size_t i = 0; i < program.milliseconds.size(); ++i)
-            ratios.push_back(program.milliseconds[i] / probes[floor].milliseconds[i]);
-        const auto [low, high] = std::minmax_element(ratios.begin(), ratios.end());
-        std::printf("  program / %s: median %.2fx (rounds: min %.2fx, max %.2fx)%s\n",
-                    probes[floor].label.c_str(),
-                    median(program.milliseconds) / median(probes[floor].milliseconds), *low, *high,
-                    floor == 1 ? targetNote : "");
-    }
+    // The target is a player's start-up: on an X display, which run-benchmarks.sh times.
+    probes.print(qgetenv("QT_QPA_PLATFORM") == "offscreen"
+                     ? " (offscreen; the 1.2x target is measured on X)"
+                     : " (target: within 1.2x)");
 }
 
 // The child's whole work: show, let the window settle, report the peak.
@@ -255,11 +116,11 @@ int runChild(const QString &mode, const QString &root)
     std::unique_ptr<QWidget> empty;
     QWidget *shown = nullptr;
     if (mode == QLatin1String("program")) {
-        run = std::make_unique<ProgramStart>(programFolder(root));
+        run = std::make_unique<ProgramStart>(StartupFolders::programFolder(root));
         run->start();
         shown = &run->window();
     } else if (mode == QLatin1String("labellist")) {
-        empty = std::make_unique<LabelListWindow>(savesFolder(root));
+        empty = std::make_unique<LabelListWindow>(StartupFolders::savesFolder(root));
         empty->show();
         shown = empty.get();
     } else {
@@ -288,7 +149,7 @@ void reportPeakMemory()
 {
     QTemporaryDir root;
     constexpr int SaveCount = 10000;
-    if (!root.isValid() || !makeFolders(root.path(), SaveCount)) {
+    if (!root.isValid() || !StartupFolders::make(root.path(), SaveCount)) {
         std::printf("peak memory: the test folders could not be made\n");
         return;
     }
@@ -310,7 +171,7 @@ void reportPeakMemory()
 // Makes the start-up's program and saves folders in root, for every start-up figure.
 bool useStartFolders(const QTemporaryDir &root)
 {
-    if (!root.isValid() || !makeFolders(root.path(), StartSaveCount)) {
+    if (!root.isValid() || !StartupFolders::make(root.path(), StartSaveCount)) {
         std::fprintf(stderr, "the benchmark folders could not be made\n");
         return false;
     }
@@ -340,16 +201,6 @@ int main(int argc, char **argv)
         int childArgc = 1;
         QApplication app(childArgc, argv);
         return runChild(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
-    }
-
-    if (argc == 2 && std::string(argv[1]) == ProcessStartFlag) {
-        // The probes make the windows; this process only starts and times them.
-        QCoreApplication app(argc, argv);
-        const QTemporaryDir startRoot;
-        if (!useStartFolders(startRoot))
-            return 1;
-        reportProcessStart();
-        return 0;
     }
 
     QApplication app(argc, argv);

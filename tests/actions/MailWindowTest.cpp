@@ -7,6 +7,7 @@
 #include "tests/support/FolderShower.h"
 #include "tests/support/QtPath.h"
 #include "tests/support/WindowHarness.h"
+#include "ui/NativePath.h"
 #include "ui/system/FileUrl.h"
 #include "window/MainWindow.h"
 
@@ -26,6 +27,10 @@
 
 #include <memory>
 #include <string>
+
+#ifdef Q_OS_WIN
+#include "ui/system/SimpleMapi.h"
+#endif
 
 using namespace grevmir;
 
@@ -47,7 +52,8 @@ std::string fehde()
 } // namespace
 
 // "Per E-Mail senden" as the player reaches it: File1's context menu, and the notice after
-// "Datei zippen"; the mail program is a stand-in for xdg-email that records what it gets.
+// "Datei zippen"; the mail program is a stand-in (for xdg-email on Linux, for Simple MAPI on
+// Windows) that records what it gets.
 class MailWindowTest : public QObject
 {
     Q_OBJECT
@@ -59,6 +65,9 @@ private slots:
     void menuEntryPacksTheSaveAndOpensAMessage();
     void noticeMailsTheArchiveJustWritten();
     void failingMailToolSaysSoAndTheFolderOpens();
+    void windowStaysUsableWhileTheComposeWindowIsOpen_data();
+    void windowStaysUsableWhileTheComposeWindowIsOpen();
+    void windowClosedWhileTheComposeWindowIsOpen();
     void nextPlayersAddressComesFromSpielerTxt_data();
     void nextPlayersAddressComesFromSpielerTxt();
 
@@ -120,18 +129,15 @@ void MailWindowTest::menuEntryPacksTheSaveAndOpensAMessage()
     QVERIFY(mail.isValid());
     mailFromMenu();
     QVERIFY(QTest::qWaitFor([&] { return mail.hasRun(); }, TestArchiver::Timeout));
-    const QList<QByteArray> arguments = mail.arguments();
-    QCOMPARE(arguments.size(), 7);
-    QCOMPARE(arguments[0], QByteArray("--utf8"));
-    QCOMPARE(QString::fromUtf8(arguments[2]),
-             QStringLiteral("Grevmir: ABC_Fehde im Sumpfland, Runde 7"));
-    const QString body = QString::fromUtf8(arguments[4]);
-    QVERIFY2(
-        body.contains(QStringLiteral("\nKarte: KARTE1 (unbekannt)\nRunde: 7\n"
-                                     "Zuletzt gezogen: Jörg\nSpieler:\n  1. Anna\n  3. Jörg\n")),
-        qPrintable(body));
+    const StandInMail::Message got = mail.received();
+    QCOMPARE(got.subject, QStringLiteral("Grevmir: ABC_Fehde im Sumpfland, Runde 7"));
+    QVERIFY2(got.body.contains(
+                 QStringLiteral("\nKarte: KARTE1 (unbekannt)\nRunde: 7\n"
+                                "Zuletzt gezogen: Jörg\nSpieler:\n  1. Anna\n  3. Jörg\n")),
+             qPrintable(got.body));
+    QVERIFY(got.recipients.isEmpty());
     // The archive that "Datei zippen" proposes, in the save's folder, written whole.
-    QCOMPARE(arguments[6], QFile::encodeName(archive()));
+    QCOMPARE(got.attachment, nativePath(archive()));
     QCOMPARE(TestArchiver::unpacked(archive()), QByteArray::fromStdString(fehde()));
     // The notice names it, and offers no second mail of it.
     QLabel *notice = nullptr;
@@ -170,13 +176,10 @@ void MailWindowTest::nextPlayersAddressComesFromSpielerTxt()
     QVERIFY(mail.isValid());
     mailFromMenu();
     QVERIFY(QTest::qWaitFor([&] { return mail.hasRun(); }, TestArchiver::Timeout));
-    const QList<QByteArray> arguments = mail.arguments();
-    if (address.isEmpty()) {
-        QCOMPARE(arguments.size(), 7);
-    } else {
-        QCOMPARE(arguments.size(), 8);
-        QCOMPARE(arguments[7], address);
-    }
+    QCOMPARE(mail.received().recipients,
+             address.isEmpty()
+                 ? QStringList{}
+                 : QStringList{StandInMail::recipientFor(QString::fromUtf8(address))});
 }
 
 void MailWindowTest::noticeMailsTheArchiveJustWritten()
@@ -206,31 +209,92 @@ void MailWindowTest::noticeMailsTheArchiveJustWritten()
     QVERIFY(mail.isValid());
     QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY(QTest::qWaitFor([&] { return mail.hasRun(); }, TestArchiver::Timeout));
-    const QList<QByteArray> arguments = mail.arguments();
-    QCOMPARE(arguments.size(), 7);
-    QCOMPARE(QString::fromUtf8(arguments[2]),
-             QStringLiteral("Grevmir: ABC_Fehde im Sumpfland, Runde 7"));
-    QCOMPARE(arguments[6], QFile::encodeName(archive()));
+    const StandInMail::Message got = mail.received();
+    QCOMPARE(got.subject, QStringLiteral("Grevmir: ABC_Fehde im Sumpfland, Runde 7"));
+    QCOMPARE(got.attachment, nativePath(archive()));
 }
 
-// xdg-email that fails: the same box as without one, and the folder opens (the main window's
-// actions test takes the way without one on every system).
+// A mail program that fails: the same box as without one, and the folder opens (the main
+// window's actions test takes the way without one).
 void MailWindowTest::failingMailToolSaysSoAndTheFolderOpens()
 {
+#ifdef Q_OS_WIN
+    StandInMail failing(MAPI_E_FAILURE);
+    const QString why = QStringLiteral("Simple MAPI meldete MAPI_E_FAILURE: ");
+#else
     StandInMail failing(1);
+    const QString why = QStringLiteral("xdg-email endete mit dem Status 1");
+#endif
     QVERIFY(failing.isValid());
     FolderShower shower;
     BoxAnswer answer;
     mailFromMenu();
     QVERIFY(QTest::qWaitFor([&] { return answer.seen(); }, TestArchiver::Timeout));
     const QString text = answer.first().text;
-    QVERIFY2(text.startsWith(QStringLiteral(
-                 "Kein E-Mail-Programm gefunden: xdg-email endete mit dem Status 1")),
+    QVERIFY2(text.startsWith(QStringLiteral("Kein E-Mail-Programm gefunden: ") + why),
              qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("„Fehde im Sumpfland.zip“")), qPrintable(text));
     QCOMPARE(answer.first().textFormat, Qt::PlainText);
     QCOMPARE(shower.shown, QList<QUrl>{fileUrl(QtPath::toStd(window().fileListFolder()))});
     QVERIFY(QFile::exists(archive()));
+}
+
+void MailWindowTest::windowStaysUsableWhileTheComposeWindowIsOpen_data()
+{
+    QTest::addColumn<unsigned>("answer");
+    QTest::newRow("sent") << 0u;
+#ifdef Q_OS_WIN
+    // The player closed the compose window without sending: no failure either.
+    QTest::newRow("closed unsent") << unsigned(MAPI_USER_ABORT);
+#endif
+}
+
+// The compose window stays open as long as the player likes; the window goes on meanwhile, and
+// the notice names the archive once the mail program has answered.
+void MailWindowTest::windowStaysUsableWhileTheComposeWindowIsOpen()
+{
+    QFETCH(unsigned, answer);
+    StandInMail mail(answer);
+    QVERIFY(mail.isValid());
+    mail.hold();
+    FolderShower shower;
+    BoxAnswer boxes;
+    mailFromMenu();
+    QVERIFY(QTest::qWaitFor([&] { return mail.hasRun(); }, TestArchiver::Timeout));
+    // Another save is chosen and shown while the mail program holds the message.
+    SaveBuilder other;
+    other.description = "Zweite";
+    QVERIFY(m_harness->writeSave(QStringLiteral("Runde 8.sav"), other));
+    m_harness->refresh();
+    QVERIFY(m_harness->clickFile(QStringLiteral("Runde 8.sav")));
+    QCOMPARE(m_harness->fieldText("txtSpiel"), QStringLiteral("Zweite"));
+    auto *notice = window().findChild<QLabel *>(QStringLiteral("lblNotice"));
+    QVERIFY(!notice || !notice->isVisible());
+    mail.release();
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            return notice = window().findChild<QLabel *>(QStringLiteral("lblNotice")),
+                   notice && notice->isVisible();
+        },
+        TestArchiver::Timeout));
+    QCOMPARE(notice->accessibleName(),
+             QStringLiteral("Archiv „Fehde im Sumpfland.zip“ geschrieben: 1 Spielstand."));
+    QVERIFY(!boxes.seen());
+    QVERIFY(shower.shown.isEmpty());
+}
+
+// The player ends the program with the compose window open: the window goes at once, and the
+// mail program's answer later reaches nothing.
+void MailWindowTest::windowClosedWhileTheComposeWindowIsOpen()
+{
+    StandInMail mail;
+    QVERIFY(mail.isValid());
+    mail.hold();
+    mailFromMenu();
+    QVERIFY(QTest::qWaitFor([&] { return mail.hasRun(); }, TestArchiver::Timeout));
+    m_harness.reset();
+    mail.release();
+    QTest::qWait(500);
 }
 
 QTEST_MAIN(MailWindowTest)

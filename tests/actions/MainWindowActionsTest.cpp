@@ -2,7 +2,7 @@
 #include "actions/ZipDialog.h"
 #include "fixtures/SaveBuilder.h"
 #include "fixtures/TempFolder.h"
-#include "tests/actions/NoMailOnPath.h"
+#include "tests/actions/StandInMail.h"
 #include "tests/actions/TestArchiver.h"
 #include "tests/support/BoxAnswer.h"
 #include "tests/support/FolderShower.h"
@@ -10,7 +10,6 @@
 #include "tests/support/SystemText.h"
 #include "tests/support/WindowHarness.h"
 #include "ui/system/FileUrl.h"
-#include "ui/system/MailCompose.h"
 
 #include <QAction>
 #include <QApplication>
@@ -352,7 +351,7 @@ void MainWindowActionsTest::mailWithoutMailProgramSaysSoAndOpensTheFolder()
         QSKIP(qPrintable(unavailable));
     QVERIFY(TestArchiver::placeRealArchiver(m_harness->programFolder()));
     select(First);
-    auto noMail = std::make_unique<NoMailOnPath>();
+    auto noMail = std::make_unique<NoMailProgram>();
     FolderShower shower;
     BoxAnswer answer;
     QMenu *menu = openMenu(First);
@@ -363,7 +362,7 @@ void MainWindowActionsTest::mailWithoutMailProgramSaysSoAndOpensTheFolder()
     mail->trigger();
     QVERIFY(QTest::qWaitFor([&] { return answer.seen(); }, TestArchiver::Timeout));
     QCOMPARE(answer.first().text,
-             QStringLiteral("Kein E-Mail-Programm gefunden: ") + MailCompose::missingReason() +
+             QStringLiteral("Kein E-Mail-Programm gefunden: ") + NoMailProgram::reason() +
                  QStringLiteral("\n\nDas Archiv „Nordland.zip“ liegt im Ordner, der jetzt "
                                 "geöffnet wird. Bitte hängen Sie es von Hand an eine neue "
                                 "Nachricht an."));

@@ -678,6 +678,137 @@ menu-keys)
     key Escape
     expect_left
     ;;
+open-with)
+    # A later start hands its files to the window that runs, which comes to the front over the
+    # program the player was in, and ends.
+    write_save "Nordmark_Runde12.sav" "Nordmark"
+    elsewhere="$work/elsewhere"
+    mail="$work/mail"
+    mkdir "$elsewhere" "$mail"
+    for name in "Frostgrat Runde 2.sav" "Frostgrat Runde 3.sav"; do
+        printf '%s' "Frostgrat" >"$elsewhere/$name"
+        truncate -s 624 "$elsewhere/$name"
+    done
+    printf '%s' "Aus der Post" >"$mail/Anhang.sav"
+    truncate -s 624 "$mail/Anhang.sav"
+    start_program
+    # The program in front stands in for the mail program: a program of the same system's, as
+    # a mail program is.
+    if [[ -n "$windows" ]]; then
+        "$GREVMIR_WINE" notepad >>"$work/notepad.log" 2>&1 &
+        post_name='Notepad$'
+    else
+        xmessage -title Post "Ein Anhang" &
+        post_name='^Post$'
+    fi
+    pids+=($!)
+    post_window=
+    find_post() {
+        post_window="$(xdotool search --all --onlyvisible --name "$post_name" 2>/dev/null |
+            head -n 1)"
+        [[ -n "$post_window" ]]
+    }
+    post_active() { [[ "$(active_window)" == "$post_window" ]]; }
+    wait_for "the mail program's stand-in" find_post
+    xdotool windowactivate "$post_window" 2>/dev/null || true
+    wait_for "the stand-in in front" post_active
+
+    # Started as a file manager starts it, from another folder, with the file's full path.
+    later_start() {
+        local file="$1"
+        if [[ -n "$windows" ]]; then
+            file="Z:${file//\//\\}"
+            (cd "$work" && exec env QT_QPA_PLATFORM=windows \
+                "$GREVMIR_WINE" "$work/program/$(basename "$program")" "$file") \
+                >>"$work/later.log" 2>&1 &
+        else
+            (cd "$work" && exec env QT_QPA_PLATFORM=xcb \
+                ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0" \
+                "$work/program/$(basename "$program")" "$file") >>"$work/later.log" 2>&1 &
+        fi
+        later_pid=$!
+        pids+=("$later_pid")
+        later_ended() { ! kill -0 "$later_pid" 2>/dev/null; }
+        wait_for "the later start to end" later_ended
+        local status=0
+        wait "$later_pid" || status=$?
+        ((status == 0)) || fail "the later start ended with status $status: $(cat "$work/later.log")"
+        local windows_now
+        windows_now="$(xdotool search --all --onlyvisible --name '^Grevmir PBM Tool$' | wc -l)"
+        ((windows_now == 1)) || fail "the later start left $windows_now windows"
+    }
+    later_start "$elsewhere/Frostgrat Runde 3.sav"
+    if [[ -n "$windows" ]]; then
+        # Wine 8 does not ask the window manager to activate a window that a program raises
+        # itself (Windows does, for the program that the one in front allows): the player
+        # clicks it.
+        xdotool windowactivate "$main_window" 2>/dev/null || true
+    fi
+    wait_for "the window to come to the front" main_active
+
+    # A mail program's attachment, alone in its folder: offered for the open folder.
+    xdotool windowactivate "$post_window" 2>/dev/null || true
+    wait_for "the stand-in in front again" post_active
+    later_start "$mail/Anhang.sav"
+    if [[ -n "$windows" ]]; then
+        wait_for "the offer" shown "Übernehmen"
+        xdotool windowactivate "$(xdotool search --all --onlyvisible --name '^Übernehmen$' |
+            head -n 1)" 2>/dev/null || true
+    fi
+    wait_for "the offer in front" active_is "Übernehmen"
+    key Return
+    wait_for "the attachment in the open folder" test -f "$elsewhere/Anhang.sav"
+    if [[ -n "$windows" ]]; then
+        # Wine gives the keyboard back to the program that was in front before the box.
+        xdotool windowactivate "$main_window" 2>/dev/null || true
+    fi
+    wait_for "the main window to be active after the offer" main_active
+
+    key Escape
+    if [[ -n "$windows" ]]; then
+        shown_saves="Z:${elsewhere//\//\\}"
+    else
+        shown_saves="$elsewhere"
+    fi
+    expect_left
+    ;;
+mail-keys)
+    # "Per E-Mail senden" from the keyboard: M in File1's menu packs the save and opens the mail
+    # program, Alt+M on the notice sends the archive just written. A stand-in for xdg-email,
+    # first on PATH, records what it is handed instead of opening a mail program.
+    write_save "Nordmark_Runde12.sav" "Nordmark"
+    mkdir "$work/bin"
+    cat >"$work/bin/xdg-email" <<'STAND_IN'
+#!/bin/sh
+for argument in "$@"; do printf '%s\n' "$argument"; done >"$MAIL_RECORD.part"
+mv "$MAIL_RECORD.part" "$MAIL_RECORD"
+STAND_IN
+    chmod +x "$work/bin/xdg-email"
+    export MAIL_RECORD="$work/mail.txt" PATH="$work/bin:$PATH"
+    start_program
+    key Down
+    key shift+F10
+    sleep 0.3
+    key m
+    wait_for "the mail program to be asked" test -f "$MAIL_RECORD"
+    grep -qx -- "--attach" "$MAIL_RECORD" || fail "no attachment: $(cat "$MAIL_RECORD")"
+    grep -qx -- "$saves/Nordmark.zip" "$MAIL_RECORD" || fail "not the archive: $(cat "$MAIL_RECORD")"
+    [[ -f "$saves/Nordmark.zip" ]] || fail "no archive written"
+    wait_for "the main window to be active after the mail" main_active
+
+    # The notice of the archive just written offers it on.
+    rm "$MAIL_RECORD"
+    key alt+z
+    wait_for "the zip dialog" active_is "Datei zippen"
+    key alt+o
+    expect_dialog_gone "Datei zippen"
+    key alt+m
+    wait_for "the mail program to be asked from the notice" test -f "$MAIL_RECORD"
+    grep -qx -- "$saves/Nordmark.zip" "$MAIL_RECORD" || fail "not the archive: $(cat "$MAIL_RECORD")"
+
+    key Escape
+    expect_left
+    ;;
 *)
     echo "unknown case: $case_name" >&2
     exit 2
