@@ -5,8 +5,6 @@
 #include "platform/PathText.h"
 #include "ui/NativePath.h"
 
-#include <QDir>
-
 #include <filesystem>
 #include <string>
 
@@ -20,7 +18,7 @@ constexpr std::size_t LongestFile = 64 * 1024;
 } // namespace
 
 FolderMemory::FolderMemory(const QString &programFolder)
-    : m_filePath(QDir(programFolder).filePath(QStringLiteral("Path.txt")))
+    : m_files(nativePath(programFolder)), m_filePath(m_files.folderMemoryFile())
 {
 }
 
@@ -28,8 +26,7 @@ QString FolderMemory::read() const
 {
     // A FIFO or a device in its place counts as no file at all, and never makes the start wait.
     std::string bytes;
-    if (grevmir::readFileUpTo(std::filesystem::path(m_filePath.toStdU16String()), LongestFile,
-                              bytes))
+    if (grevmir::readFileUpTo(m_filePath, LongestFile, bytes))
         return {};
     QByteArray line = QByteArray::fromStdString(bytes);
     if (const qsizetype end = line.indexOf('\n'); end >= 0)
@@ -48,16 +45,18 @@ std::error_code FolderMemory::write(const QString &folder) const
 {
     // Native separators: on Windows the file shows the folder as the user writes it.
     const std::string bytes = grevmir::pathBytes(nativePath(folder)) + "\r\n";
-    return grevmir::replaceFile(std::filesystem::path(m_filePath.toStdU16String()), bytes);
+    if (const std::error_code error = m_files.makeFolderMemoryFolder())
+        return error;
+    return grevmir::replaceFile(m_filePath, bytes);
 }
 
 std::optional<std::filesystem::file_time_type> FolderMemory::lastWritten() const
 {
-    const std::filesystem::path path(m_filePath.toStdU16String());
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
+    if (!std::filesystem::is_regular_file(m_filePath, error))
         return std::nullopt;
-    const std::filesystem::file_time_type written = std::filesystem::last_write_time(path, error);
+    const std::filesystem::file_time_type written =
+        std::filesystem::last_write_time(m_filePath, error);
     if (error)
         return std::nullopt;
     return written;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ProgramFiles.h"
+
 #include <QString>
 
 #include <filesystem>
@@ -8,7 +10,8 @@
 
 namespace grevmir {
 
-// Path.txt in the program's folder: the folder the user worked in last, one line ended by CR LF,
+// Path.txt, where ProgramFiles puts it for the program in programFolder (decided once, at the
+// start): the folder the user worked in last, one line ended by CR LF,
 // in the bytes the platform uses for file names: the file system's own on Linux (a name that is
 // not UTF-8 among them), the ANSI code page on Windows. Folders are paths as qtPath keeps them.
 class FolderMemory
@@ -20,8 +23,9 @@ public:
     // cannot be read or its first line is empty or holds a NUL byte.
     QString read() const;
 
-    // Replaces the file by folder and CR LF. On failure the old file stays as it was. In a
-    // write-protected program folder, a file that may be written is overwritten in place.
+    // Replaces the file by folder and CR LF, making the player's configuration folder first
+    // where the file lies there. On failure the old file stays as it was. In a write-protected
+    // program folder, a file that may be written is overwritten in place.
     std::error_code write(const QString &folder) const;
 
     // When the file was last written, which is when the player last left with "beenden"; none
@@ -29,7 +33,8 @@ public:
     std::optional<std::filesystem::file_time_type> lastWritten() const;
 
 private:
-    QString m_filePath;
+    ProgramFiles m_files;
+    std::filesystem::path m_filePath;
 };
 
 } // namespace grevmir

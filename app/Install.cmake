@@ -1,6 +1,8 @@
 # The installed program keeps the layout of the build's program folder: the executables, Maps.txt,
 # the archiver and the unpacker side by side, where the program also writes Path.txt. On Linux
-# that folder is ${prefix}/lib/grevmir-pbm-tool, started by a small command in ${prefix}/bin.
+# that folder is ${prefix}/lib/grevmir-pbm-tool, started by a small command in ${prefix}/bin;
+# where the player cannot write it (a system-wide install), Path.txt goes to the player's
+# configuration folder instead, and a Maps.txt there takes the place of the installed one.
 
 if(WIN32)
     set(GREVMIR_INSTALL_PROGRAM_DIR ${CMAKE_INSTALL_BINDIR} CACHE STRING

@@ -20,8 +20,9 @@ class ProgramStart : public QObject
     Q_OBJECT
 
 public:
-    // programFolder holds Maps.txt, Path.txt and the archiver. Path.txt is read here, so that
-    // the window lists only the folder it shows.
+    // programFolder holds the archiver, and Maps.txt and Path.txt where ProgramFiles does not
+    // find them in the player's own folder. Path.txt is read here, so that the window lists only
+    // the folder it shows.
     explicit ProgramStart(const QString &programFolder, QObject *parent = nullptr);
     ~ProgramStart() override;
 

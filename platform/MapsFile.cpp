@@ -1,6 +1,7 @@
 #include "platform/MapsFile.h"
 
 #include "platform/FileRead.h"
+#include "platform/ProgramFiles.h"
 #include "platform/SystemCodePage.h"
 
 #include <array>
@@ -10,7 +11,7 @@ namespace grevmir {
 
 MapTable loadMapTable(const std::filesystem::path &programFolder)
 {
-    const auto path = programFolder / "Maps.txt";
+    const auto path = ProgramFiles(programFolder).mapsFile();
     // 100 pairs fit here many times over, so the usual file needs no buffer on the heap.
     std::array<char, 16 * 1024> buffer;
     std::size_t got = 0;

@@ -1,6 +1,7 @@
 #include "platform/PlayersFile.h"
 
 #include "platform/FileRead.h"
+#include "platform/ProgramFiles.h"
 #include "platform/SystemCodePage.h"
 
 #include <string>
@@ -10,7 +11,8 @@ namespace grevmir {
 PlayerAddresses loadPlayerAddresses(const std::filesystem::path &programFolder)
 {
     std::string bytes;
-    (void)readFileUpTo(programFolder / "Spieler.txt", PlayerAddresses::FileLimit, bytes);
+    (void)readFileUpTo(ProgramFiles(programFolder).playersFile(), PlayerAddresses::FileLimit,
+                       bytes);
     return parsePlayerAddresses(bytes, systemCodePage());
 }
 

@@ -6,7 +6,7 @@
 
 namespace grevmir {
 
-// Reads Spieler.txt in programFolder, as loadMapTable reads Maps.txt: at most
+// Reads the Spieler.txt of the program in programFolder, as loadMapTable reads Maps.txt: at most
 // PlayerAddresses::FileLimit bytes and only from a regular file. Never fails: a missing or
 // unreadable file gives no addresses.
 PlayerAddresses loadPlayerAddresses(const std::filesystem::path &programFolder);

@@ -11,7 +11,8 @@ namespace grevmir {
 Text systemErrorText(const std::error_code &error);
 
 // The system's own message for error where it has one beyond the C library's (Windows'
-// FormatMessage for its error codes); empty where it has none. systemErrorText builds on it.
+// FormatMessage for its error codes, and for the C library's errors that it has a code for);
+// empty where it has none. systemErrorText builds on it.
 Text nativeErrorText(const std::error_code &error);
 
 } // namespace grevmir

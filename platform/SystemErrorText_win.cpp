@@ -5,9 +5,50 @@
 #endif
 #include <windows.h>
 
+#include <cerrno>
+
 namespace grevmir {
 
 namespace {
+
+// The Windows error that says what a C library error says, for those that the program's own
+// calls and the C library's give: the C library's strerror is English on every Windows, while
+// FormatMessage speaks the user's language. 0 where Windows has no such error.
+DWORD windowsErrorFor(int value)
+{
+    switch (value) {
+    case ENOENT:
+        return ERROR_FILE_NOT_FOUND;
+    case EEXIST:
+        return ERROR_FILE_EXISTS;
+    case EACCES:
+        return ERROR_ACCESS_DENIED;
+    case ENOSPC:
+        return ERROR_DISK_FULL;
+    case EMFILE:
+        return ERROR_TOO_MANY_OPEN_FILES;
+    case ENAMETOOLONG:
+        return ERROR_FILENAME_EXCED_RANGE;
+    case ENOTEMPTY:
+        return ERROR_DIR_NOT_EMPTY;
+    case ENOMEM:
+        return ERROR_NOT_ENOUGH_MEMORY;
+    case EROFS:
+        return ERROR_WRITE_PROTECT;
+    case EXDEV:
+        return ERROR_NOT_SAME_DEVICE;
+    case EBUSY:
+        return ERROR_BUSY;
+    case EINVAL:
+        return ERROR_INVALID_PARAMETER;
+    case EBADF:
+        return ERROR_INVALID_HANDLE;
+    case EPIPE:
+        return ERROR_BROKEN_PIPE;
+    default:
+        return 0;
+    }
+}
 
 Text windowsMessage(DWORD code)
 {
@@ -44,9 +85,13 @@ Text windowsMessage(DWORD code)
 
 Text nativeErrorText(const std::error_code &error)
 {
-    if (error.category() != std::system_category())
-        return {};
-    return windowsMessage(static_cast<DWORD>(error.value()));
+    if (error.category() == std::system_category())
+        return windowsMessage(static_cast<DWORD>(error.value()));
+    if (error.category() == std::generic_category()) {
+        if (const DWORD code = windowsErrorFor(error.value()))
+            return windowsMessage(code);
+    }
+    return {};
 }
 
 } // namespace grevmir

@@ -24,6 +24,7 @@ test_packages=(
     clang libclang-rt-14-dev
     g++-mingw-w64-x86-64-posix wine64 libz-mingw-w64-dev
     unzip python3 p7zip-full cpio
+    locales
     fonts-wine
     xvfb xauth
     openbox xdotool x11-utils

@@ -42,8 +42,9 @@ class MainWindow : public QWidget
     Q_OBJECT
 
 public:
-    // programFolder holds Maps.txt and the archiver. The lists open firstFolder when it can be
-    // read, else the folder the program was started in; Drive1 shows the start folder's volume.
+    // programFolder holds the archiver, and Maps.txt where ProgramFiles finds it. The lists open
+    // firstFolder when it can be read, else the folder the program was started in; Drive1 shows the
+    // start folder's volume.
     explicit MainWindow(const QString &programFolder, QWidget *parent = nullptr);
     MainWindow(const QString &programFolder, const QString &firstFolder, QWidget *parent = nullptr);
     ~MainWindow() override;

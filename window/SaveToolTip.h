@@ -19,7 +19,7 @@ class SaveToolTip : public QObject
     Q_OBJECT
 
 public:
-    // programFolder holds Maps.txt, which names the maps.
+    // programFolder holds Maps.txt, which names the maps, where ProgramFiles finds it.
     SaveToolTip(FileList *list, const QString &programFolder);
 
     // The tooltip's lines for the save at path, listed as shownName.

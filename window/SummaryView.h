@@ -28,7 +28,8 @@ class SummaryView : public QObject
     Q_OBJECT
 
 public:
-    // programFolder holds Maps.txt. The labels' captions are fitted from labelPointSize down.
+    // programFolder holds Maps.txt where ProgramFiles finds it. The labels' captions are fitted
+    // from labelPointSize down.
     SummaryView(QWidget *window, const QString &programFolder, qreal labelPointSize);
 
     // The labels, which share one font with the window's other labels of their column.

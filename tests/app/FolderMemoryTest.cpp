@@ -206,36 +206,25 @@ void FolderMemoryTest::failedWriteReportsSystemErrorAndLeavesNoTrace()
     QCOMPARE(folderEntries(), QStringList{QStringLiteral("Path.txt")});
 }
 
-// The program folder and Path.txt are made read-only; where the user may write there anyway
-// (root), the folder's path is made so long that Path.txt fits the system's limit but the new
-// file beside it does not.
+// The program folder's path is made so long that Path.txt fits the system's limit but the new
+// file beside it does not, which fails for every user. A write-protected folder would not do:
+// Path.txt then goes to the player's configuration folder.
 void FolderMemoryTest::failedWriteKeepsOldFile()
 {
     QString folder = m_program->path();
-    QVERIFY(FileBytes::write(m_pathTxt, "/before\r\n"));
-    QVERIFY(QFile::setPermissions(m_pathTxt, QFile::ReadOwner));
-    const QFile::Permissions writable = QFile::permissions(folder);
-    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-    const QString probe = QDir(folder).filePath(QStringLiteral("probe"));
-    if (FileBytes::write(probe, "x")) {
-        QFile::remove(probe);
-        QVERIFY(QFile::setPermissions(folder, writable));
-        constexpr int PathLimit = 4095;
-        const int pathTxtLength = PathLimit - 5;
-        while (folder.size() + 9 < pathTxtLength) {
-            const int step = std::min<int>(200, pathTxtLength - 9 - int(folder.size()) - 1);
-            folder = QDir(folder).filePath(QString(std::max(step, 1), QLatin1Char('d')));
-        }
-        // Windows neither lets a folder refuse new files by its attributes nor takes paths this
-        // long: there the case cannot be arranged.
-        if (!QDir().mkpath(folder))
-            QSKIP("the folder stays writable and its path cannot be made long enough here");
-        QVERIFY(FileBytes::write(QDir(folder).filePath(QStringLiteral("Path.txt")), "/before\r\n"));
+    constexpr int PathLimit = 4095;
+    const int pathTxtLength = PathLimit - 5;
+    while (folder.size() + 9 < pathTxtLength) {
+        const int step = std::min<int>(200, pathTxtLength - 9 - int(folder.size()) - 1);
+        folder = QDir(folder).filePath(QString(std::max(step, 1), QLatin1Char('d')));
     }
+    // Windows takes no paths this long: there the case cannot be arranged.
+    if (!QDir().mkpath(folder))
+        QSKIP("the folder's path cannot be made long enough here");
+    QVERIFY(FileBytes::write(QDir(folder).filePath(QStringLiteral("Path.txt")), "/before\r\n"));
     const QString pathTxt = QDir(folder).filePath(QStringLiteral("Path.txt"));
 
     const std::error_code error = FolderMemory(folder).write(QStringLiteral("/after"));
-    QFile::setPermissions(m_program->path(), writable);
     if (!error)
         QSKIP("no failing write could be arranged for this user on this system");
     QCOMPARE(FileBytes::read(pathTxt), QByteArray("/before\r\n"));

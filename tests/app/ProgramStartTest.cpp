@@ -2,6 +2,7 @@
 #include "app/FolderMemory.h"
 #include "platform/SystemErrorText.h"
 #include "save/Text.h"
+#include "tests/permissions/UnwritableFolder.h"
 #include "tests/support/BoxAnswer.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/WindowDriver.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -68,6 +70,7 @@ private slots:
     void leavingStoresOneLineAndClosesEveryWindow_data();
     void leavingStoresOneLineAndClosesEveryWindow();
     void failedWriteIsShownAndProgramStillEnds();
+    void installedProgramRemembersInThePlayersFolder();
 
 private:
     void startProgram();
@@ -325,6 +328,59 @@ void ProgramStartTest::failedWriteIsShownAndProgramStillEnds()
     QCOMPARE(ended.size(), 1);
     QCOMPARE(visibleWindows(), QList<QWidget *>());
     QVERIFY(QFileInfo(pathTxt()).isDir());
+}
+
+// Installed where the player cannot write: leaving stores the folder in the player's
+// configuration folder, the next start opens it, and a save changed since shows bold.
+void ProgramStartTest::installedProgramRemembersInThePlayersFolder()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows keeps Path.txt beside the program always");
+#endif
+    const QString config = QDir(m_root->path()).filePath(QStringLiteral("config"));
+    const bool wasSet = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    const QByteArray configBefore = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+    const auto restore = qScopeGuard([&] {
+        if (wasSet)
+            qputenv("XDG_CONFIG_HOME", configBefore);
+        else
+            qunsetenv("XDG_CONFIG_HOME");
+    });
+    UnwritableFolder readOnly(std::filesystem::path(QFile::encodeName(m_program).toStdString()));
+    if (!readOnly.unavailable().empty())
+        QSKIP(readOnly.unavailable().c_str());
+
+    startProgram();
+    QVERIFY(window().openFolder(m_commaFolder));
+    clickButton("cmdEnde");
+    QCOMPARE(m_boxes->texts(), QStringList());
+    const QString stored = QDir(config).filePath(QStringLiteral("grevmir-pbm-tool/Path.txt"));
+    QVERIFY(QFileInfo::exists(stored));
+    QVERIFY(!QFileInfo::exists(pathTxt()));
+    m_run.reset();
+
+    const auto now = std::filesystem::file_time_type::clock::now();
+    const auto setTime = [](const QString &file, std::filesystem::file_time_type time) {
+        std::error_code error;
+        std::filesystem::last_write_time(std::filesystem::path(file.toStdU16String()), time, error);
+        return !error;
+    };
+    const QString fresh = QDir(m_commaFolder).filePath(QStringLiteral("Neu.sav"));
+    QVERIFY(FileBytes::write(fresh, QByteArray(624, '\0')));
+    QVERIFY(setTime(QDir(m_commaFolder).filePath(QStringLiteral("Nordmark.sav")), now - 2h));
+    QVERIFY(setTime(fresh, now - 30min));
+    QVERIFY(setTime(stored, now - 1h));
+
+    startProgram();
+    QCOMPARE(canonical(window().folderListFolder()), m_commaFolder);
+    QCOMPARE(driver().listedFiles(),
+             (QStringList{QStringLiteral("Neu.sav"), QStringLiteral("Nordmark.sav")}));
+    const auto bold = [this](int row) {
+        return driver().file1()->model()->index(row, 0).data(Qt::FontRole).value<QFont>().bold();
+    };
+    QVERIFY(bold(0));
+    QVERIFY(!bold(1));
 }
 
 QTEST_MAIN(ProgramStartTest)

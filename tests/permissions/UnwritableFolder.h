@@ -17,7 +17,16 @@ class PermissionsHold;
 class UnwritableFolder
 {
 public:
-    explicit UnwritableFolder(const std::filesystem::path &folder);
+    enum class Reach {
+        // This process's calling thread; as root, through the privileges it lays down.
+        ThisThread,
+        // The programs this process starts too: a started program gets root's privileges back,
+        // so as root on Linux the folder is made immutable instead (CAP_LINUX_IMMUTABLE and a
+        // file system that keeps the attribute).
+        StartedPrograms,
+    };
+
+    explicit UnwritableFolder(const std::filesystem::path &folder, Reach reach = Reach::ThisThread);
     ~UnwritableFolder();
     UnwritableFolder(const UnwritableFolder &) = delete;
     UnwritableFolder &operator=(const UnwritableFolder &) = delete;
@@ -31,6 +40,7 @@ private:
     std::filesystem::path m_folder;
     std::string m_unavailable;
     bool m_taken = false;
+    bool m_immutable = false;
     std::unique_ptr<PermissionsHold> m_hold;
 };
 

@@ -52,7 +52,8 @@ bool changeAttribute(const fs::path &folder, const char *change)
 
 } // namespace
 
-UnwritableFolder::UnwritableFolder(const fs::path &folder) : m_folder(folder)
+// The immutable attribute holds for every program Wine starts too.
+UnwritableFolder::UnwritableFolder(const fs::path &folder, Reach) : m_folder(folder)
 {
     if (!changeAttribute(m_folder, "+i")) {
         m_unavailable = "only under Wine can a test make a folder unwritable; Windows would need "

@@ -192,10 +192,28 @@ INSTANTIATE_TEST_SUITE_P(
                                 }}),
     [](const auto &info) { return std::string(info.param.label); });
 
-TEST(NativeErrorTextTest, HasNoneForTheCLibrarysCodes)
+// Linux's C library speaks the user's language itself. Windows' is English on every Windows, so
+// there its errors take the words of the matching Windows error, which FormatMessage gives in the
+// user's language.
+TEST(NativeErrorTextTest, TheCLibrarysCodesSpeakAsTheSystemDoes)
 {
-    EXPECT_EQ(grevmir::nativeErrorText(std::make_error_code(std::errc::permission_denied)), U"");
-    EXPECT_EQ(grevmir::nativeErrorText(std::make_error_code(std::errc::file_exists)), U"");
+    const std::error_code denied = std::make_error_code(std::errc::permission_denied);
+    const std::error_code exists = std::make_error_code(std::errc::file_exists);
+#ifdef _WIN32
+    // ERROR_ACCESS_DENIED and ERROR_FILE_EXISTS.
+    const Text windowsDenied = grevmir::nativeErrorText({5, std::system_category()});
+    const Text windowsExists = grevmir::nativeErrorText({80, std::system_category()});
+    ASSERT_NE(windowsDenied, U"");
+    ASSERT_NE(windowsExists, U"");
+    EXPECT_EQ(grevmir::nativeErrorText(denied), windowsDenied);
+    EXPECT_EQ(grevmir::nativeErrorText(exists), windowsExists);
+    EXPECT_EQ(grevmir::systemErrorText(exists), windowsExists);
+    // One that Windows has no error for keeps the C library's.
+    EXPECT_EQ(grevmir::nativeErrorText(std::make_error_code(std::errc::is_a_directory)), U"");
+#else
+    EXPECT_EQ(grevmir::nativeErrorText(denied), U"");
+    EXPECT_EQ(grevmir::nativeErrorText(exists), U"");
+#endif
 }
 
 } // namespace

@@ -5,10 +5,13 @@
 #include "platform/SaveFile.h"
 #include "save/SaveRecord.h"
 #include "save/Text.h"
+#include "tests/permissions/UnwritableFolder.h"
 #include "tests/savinfo/ProgramRun.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -51,6 +54,37 @@ std::string jsonPath(const fs::path &path)
     }
     return text;
 }
+
+// Sets an environment variable for the programs that the test starts, and puts it back.
+class EnvironmentValue
+{
+public:
+    EnvironmentValue(const char *name, const fs::path &value) : m_name(name)
+    {
+        if (const char *before = std::getenv(name))
+            m_before = before;
+        set(value.string().c_str());
+    }
+    ~EnvironmentValue() { set(m_before ? m_before->c_str() : nullptr); }
+    EnvironmentValue(const EnvironmentValue &) = delete;
+    EnvironmentValue &operator=(const EnvironmentValue &) = delete;
+
+private:
+    void set(const char *value)
+    {
+#ifdef _WIN32
+        _putenv_s(m_name.c_str(), value ? value : "");
+#else
+        if (value)
+            setenv(m_name.c_str(), value, 1);
+        else
+            unsetenv(m_name.c_str());
+#endif
+    }
+
+    std::string m_name;
+    std::optional<std::string> m_before;
+};
 
 class SavinfoTest : public ::testing::Test
 {
@@ -392,6 +426,39 @@ TEST_F(SavinfoTest, ReadsMapsTxtBesideItsOwnExecutable)
     output = runBare({save}, copy);
     EXPECT_EQ(output.exitCode, 0) << output.err;
     EXPECT_NE(output.out.find("\nKarte: NORDMK (unbekannt)\n"), std::string::npos) << output.out;
+}
+
+// Installed where the player cannot write, it reads the player's own Maps.txt where there is one,
+// as the window does; Windows keeps to the one beside the program.
+TEST_F(SavinfoTest, ReadsThePlayersMapsTxtWhereItsFolderIsWriteProtected)
+{
+    const fs::path folder = m_folder.path() / "Programm";
+    fs::create_directories(folder);
+    const fs::path copy = folder / program.filename();
+    fs::copy_file(program, copy);
+    const fs::path save = writeSave("gut.sav", probeSave());
+    writeFile(fs::path("Programm") / "Maps.txt", "NORDMK,Nordmark neben dem Programm\r\n");
+    writeFile(fs::path("config") / "grevmir-pbm-tool" / "Maps.txt",
+              "NORDMK,Nordmark des Spielers\r\n");
+    const EnvironmentValue configHome("XDG_CONFIG_HOME", m_folder.path() / "config");
+
+    // A writable folder is the player's own: its Maps.txt counts.
+    ProgramOutput output = runBare({save}, copy);
+    EXPECT_EQ(output.exitCode, 0) << output.err;
+    EXPECT_NE(output.out.find("\nKarte: Nordmark neben dem Programm\n"), std::string::npos)
+        << output.out;
+
+    UnwritableFolder readOnly(folder, UnwritableFolder::Reach::StartedPrograms);
+    if (!readOnly.unavailable().empty())
+        GTEST_SKIP() << readOnly.unavailable();
+    output = runBare({save}, copy);
+    EXPECT_EQ(output.exitCode, 0) << output.err;
+#ifdef _WIN32
+    const std::string expected = "\nKarte: Nordmark neben dem Programm\n";
+#else
+    const std::string expected = "\nKarte: Nordmark des Spielers\n";
+#endif
+    EXPECT_NE(output.out.find(expected), std::string::npos) << output.out;
 }
 
 TEST_F(SavinfoTest, AMapsFileThatCannotBeReadIsAFailure)
