@@ -31,6 +31,13 @@ using namespace std::chrono_literals;
 
 namespace {
 
+bool setWriteTime(const QString &file, std::filesystem::file_time_type time)
+{
+    std::error_code error;
+    std::filesystem::last_write_time(std::filesystem::path(file.toStdU16String()), time, error);
+    return !error;
+}
+
 QString canonical(const QString &path)
 {
     return QFileInfo(path).canonicalFilePath();
@@ -177,17 +184,12 @@ void ProgramStartTest::opensStoredFolder()
 void ProgramStartTest::savesChangedSinceLeavingShowBold()
 {
     const auto now = std::filesystem::file_time_type::clock::now();
-    const auto setTime = [](const QString &file, std::filesystem::file_time_type time) {
-        std::error_code error;
-        std::filesystem::last_write_time(std::filesystem::path(file.toStdU16String()), time, error);
-        return !error;
-    };
     const QString fresh = QDir(m_commaFolder).filePath(QStringLiteral("Neu.sav"));
     QVERIFY(FileBytes::write(fresh, QByteArray(624, '\0')));
-    QVERIFY(setTime(QDir(m_commaFolder).filePath(QStringLiteral("Nordmark.sav")), now - 2h));
-    QVERIFY(setTime(fresh, now - 30min));
+    QVERIFY(setWriteTime(QDir(m_commaFolder).filePath(QStringLiteral("Nordmark.sav")), now - 2h));
+    QVERIFY(setWriteTime(fresh, now - 30min));
     QVERIFY(!FolderMemory(m_program).write(m_commaFolder));
-    QVERIFY(setTime(pathTxt(), now - 1h));
+    QVERIFY(setWriteTime(pathTxt(), now - 1h));
 
     startProgram();
     const auto bold = [this](int row) {
@@ -361,16 +363,11 @@ void ProgramStartTest::installedProgramRemembersInThePlayersFolder()
     m_run.reset();
 
     const auto now = std::filesystem::file_time_type::clock::now();
-    const auto setTime = [](const QString &file, std::filesystem::file_time_type time) {
-        std::error_code error;
-        std::filesystem::last_write_time(std::filesystem::path(file.toStdU16String()), time, error);
-        return !error;
-    };
     const QString fresh = QDir(m_commaFolder).filePath(QStringLiteral("Neu.sav"));
     QVERIFY(FileBytes::write(fresh, QByteArray(624, '\0')));
-    QVERIFY(setTime(QDir(m_commaFolder).filePath(QStringLiteral("Nordmark.sav")), now - 2h));
-    QVERIFY(setTime(fresh, now - 30min));
-    QVERIFY(setTime(stored, now - 1h));
+    QVERIFY(setWriteTime(QDir(m_commaFolder).filePath(QStringLiteral("Nordmark.sav")), now - 2h));
+    QVERIFY(setWriteTime(fresh, now - 30min));
+    QVERIFY(setWriteTime(stored, now - 1h));
 
     startProgram();
     QCOMPARE(canonical(window().folderListFolder()), m_commaFolder);
