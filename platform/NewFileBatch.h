@@ -16,7 +16,9 @@ namespace grevmir {
 // each takes its name, never over a file that is already there, then the folder is put on the
 // disk. A crash leaves each file whole under its name or not there at all, and no temporary
 // file where the system can see to that: an unnamed file goes with its process, and on Windows
-// a temporary file is deleted when its process ends before it took its name.
+// a temporary file is deleted when its process ends before it took its name. (Windows marks a
+// file so only after making it: one killed in that moment stays, empty, until the next batch in
+// its folder takes it away.)
 class NewFileBatch
 {
 public:
@@ -64,7 +66,8 @@ private:
 
     std::filesystem::path m_folder;
     Temporaries m_temporaries;
-    bool m_open = false; // a file begun and not yet finished or dropped
+    bool m_open = false;                   // a file begun and not yet finished or dropped
+    [[maybe_unused]] bool m_swept = false; // Windows: killed writers' empty files were taken away
     File m_current{};
     std::vector<File> m_files;
 };

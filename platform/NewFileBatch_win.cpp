@@ -54,6 +54,45 @@ std::error_code renameOpenFile(HANDLE file, const std::filesystem::path &target)
     return {};
 }
 
+// A name that createTemporaryFile gives: ".grevmir-", digits, ".tmp".
+bool isTemporaryName(const std::wstring &name)
+{
+    const std::wstring head = L".grevmir-";
+    const std::wstring tail = L".tmp";
+    if (name.size() <= head.size() + tail.size() || name.compare(0, head.size(), head) != 0 ||
+        name.compare(name.size() - tail.size(), tail.size(), tail) != 0)
+        return false;
+    return std::all_of(name.begin() + head.size(), name.end() - tail.size(),
+                       [](wchar_t c) { return c >= L'0' && c <= L'9'; });
+}
+
+// Takes away the empty temporary files that writers killed in the moment between making one
+// and marking it left in folder. A writer holds its own open without sharing, so that one that
+// still runs keeps it; only empty ones go, since a closed one with bytes may be an archive on
+// its way to its name.
+void removeLeftTemporaries(const std::filesystem::path &folder)
+{
+    WIN32_FIND_DATAW found;
+    const HANDLE search = FindFirstFileW((folder / L".grevmir-*.tmp").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return;
+    do {
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || found.nFileSizeLow != 0 ||
+            found.nFileSizeHigh != 0 || !isTemporaryName(found.cFileName))
+            continue;
+        const HANDLE file =
+            CreateFileW((folder / found.cFileName).c_str(), GENERIC_READ | DELETE, 0, nullptr,
+                        OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+        if (file == INVALID_HANDLE_VALUE)
+            continue;
+        LARGE_INTEGER size{};
+        if (GetFileSizeEx(file, &size) && size.QuadPart == 0)
+            setDeleteOnClose(file, true);
+        CloseHandle(file);
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+}
+
 } // namespace
 
 std::size_t NewFileBatch::capacity()
@@ -64,6 +103,10 @@ std::size_t NewFileBatch::capacity()
 std::error_code NewFileBatch::begin()
 {
     drop();
+    if (!m_swept) {
+        m_swept = true;
+        removeLeftTemporaries(m_folder);
+    }
     TemporaryFile temporary;
     if (const std::error_code error = createTemporaryFile(m_folder, temporary))
         return error;

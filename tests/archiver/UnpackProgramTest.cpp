@@ -132,14 +132,66 @@ TEST_F(UnpackProgramTest, AKilledUnpackerLeavesNoTemporaryFile)
         unpacker.kill();
     }
 
+    // Windows marks a temporary file to go with its process only after making it: one killed
+    // in that moment leaves it, empty, until the next unpacker into the folder takes it away.
+    const auto leftEmpty = [](const fs::directory_entry &entry) {
+#ifdef _WIN32
+        const std::u8string name = entry.path().filename().u8string();
+        return name.starts_with(u8".grevmir-") && name.ends_with(u8".tmp") &&
+               entry.file_size() == 0;
+#else
+        (void)entry;
+        return false;
+#endif
+    };
     std::size_t saves = 0;
+    std::size_t empties = 0;
     for (const auto &entry : fs::directory_iterator(m_target)) {
+        if (leftEmpty(entry)) {
+            ++empties;
+            continue;
+        }
         const std::u8string name = entry.path().filename().u8string();
         EXPECT_EQ(name.rfind(u8"Runde ", 0), 0u) << entry.path();
         EXPECT_EQ(entry.file_size(), 40u << 20) << entry.path();
         ++saves;
     }
     EXPECT_GE(saves, 1u);
+    EXPECT_LE(empties, 1u);
+
+    const fs::path nextArchive = m_root.path() / "Neu.zip";
+    ASSERT_TRUE(TestZip::write(nextArchive, {{"Neu.sav", std::string(624, 'n')}}));
+    EXPECT_EQ(run({nextArchive, m_target}).exitCode, 0);
+    for (const auto &entry : fs::directory_iterator(m_target))
+        EXPECT_FALSE(leftEmpty(entry)) << entry.path();
+    EXPECT_TRUE(fs::exists(m_target / "Neu.sav"));
 }
+
+#ifdef _WIN32
+// The empty temporary files that writers killed in the moment after making them left go with
+// the next unpacker into the folder; a temporary file with bytes, one still open and a player's
+// file of another name stay.
+TEST_F(UnpackProgramTest, EmptyTemporariesOfKilledWritersAreTakenAway)
+{
+    const auto write = [&](const char *name, const std::string &bytes) {
+        std::ofstream(m_target / name, std::ios::binary) << bytes;
+    };
+    write(".grevmir-123.tmp", "");
+    write(".grevmir-456.tmp", "Bytes eines Archivs");
+    write(".grevmir-789.tmp", "");
+    write(".grevmir-abc.tmp", "");
+    std::ofstream held(m_target / ".grevmir-789.tmp", std::ios::binary | std::ios::app);
+    const fs::path archive = m_root.path() / "Neu.zip";
+    ASSERT_TRUE(TestZip::write(archive, {{"Neu.sav", std::string(624, 'n')}}));
+
+    EXPECT_EQ(run({archive, m_target}).exitCode, 0);
+
+    EXPECT_FALSE(fs::exists(m_target / ".grevmir-123.tmp"));
+    EXPECT_TRUE(fs::exists(m_target / ".grevmir-456.tmp"));
+    EXPECT_TRUE(fs::exists(m_target / ".grevmir-789.tmp"));
+    EXPECT_TRUE(fs::exists(m_target / ".grevmir-abc.tmp"));
+    EXPECT_TRUE(fs::exists(m_target / "Neu.sav"));
+}
+#endif
 
 } // namespace
