@@ -102,6 +102,15 @@ protected:
         return m_folder.filePath(name);
     }
 
+    // A copy of the program in a folder of its own, which it takes for the program's folder.
+    static fs::path programIn(const fs::path &folder)
+    {
+        fs::create_directories(folder);
+        const fs::path copy = folder / program.filename();
+        fs::copy_file(program, copy);
+        return copy;
+    }
+
     fs::path writeSave(const fs::path &name, const SaveBuilder &save)
     {
         return writeFile(name, save.bytes());
@@ -410,9 +419,7 @@ TEST_F(SavinfoTest, DoubleDashLetsASaveNameStartWithADash)
 TEST_F(SavinfoTest, ReadsMapsTxtBesideItsOwnExecutable)
 {
     const fs::path folder = m_folder.path() / "Programm Ordner";
-    fs::create_directories(folder);
-    const fs::path copy = folder / program.filename();
-    fs::copy_file(program, copy);
+    const fs::path copy = programIn(folder);
     const fs::path save = writeSave("gut.sav", probeSave());
 
     writeFile(fs::path("Programm Ordner") / "Maps.txt", "NORDMK,Nordmark neben dem Programm\r\n");
@@ -433,9 +440,7 @@ TEST_F(SavinfoTest, ReadsMapsTxtBesideItsOwnExecutable)
 TEST_F(SavinfoTest, ReadsThePlayersMapsTxtWhereItsFolderIsWriteProtected)
 {
     const fs::path folder = m_folder.path() / "Programm";
-    fs::create_directories(folder);
-    const fs::path copy = folder / program.filename();
-    fs::copy_file(program, copy);
+    const fs::path copy = programIn(folder);
     const fs::path save = writeSave("gut.sav", probeSave());
     writeFile(fs::path("Programm") / "Maps.txt", "NORDMK,Nordmark neben dem Programm\r\n");
     writeFile(fs::path("config") / "grevmir-pbm-tool" / "Maps.txt",
