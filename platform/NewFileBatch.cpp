@@ -37,4 +37,11 @@ void NewFileBatch::drop()
     m_open = false;
 }
 
+void NewFileBatch::discard()
+{
+    for (File &file : m_files)
+        close(file, true);
+    m_files.clear();
+}
+
 } // namespace grevmir

@@ -1,8 +1,8 @@
 #include "platform/NewFileBatch.h"
 
 #include "platform/LastError.h"
+#include "platform/RenameSave.h"
 #include "platform/TemporaryFile.h"
-#include "save/SaveName.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -16,13 +16,6 @@ namespace grevmir {
 namespace {
 
 constexpr std::size_t MaxPending = 1024;
-
-// What renameSave takes as a new name: one that stays in the folder and that the list shows.
-bool isPlainSaveName(const std::string &name)
-{
-    return !name.empty() && name.front() != '.' && name.find('/') == std::string::npos &&
-           isSaveName(name);
-}
 
 int openFolder(const std::filesystem::path &folder)
 {
@@ -102,7 +95,7 @@ std::vector<std::error_code> NewFileBatch::commit()
         std::error_code &error = results[i];
         if (flushed)
             error = flushed;
-        else if (!isPlainSaveName(file.name.native()))
+        else if (!isPlainSaveName(file.name))
             error = std::make_error_code(std::errc::invalid_argument);
         else if (file.temporary.empty())
             error = linkUnnamed(static_cast<int>(file.handle), m_folder, file.name.native());
@@ -122,13 +115,6 @@ std::vector<std::error_code> NewFileBatch::commit()
         }
     }
     return results;
-}
-
-void NewFileBatch::discard()
-{
-    for (File &file : m_files)
-        close(file, true);
-    m_files.clear();
 }
 
 } // namespace grevmir

@@ -1,8 +1,8 @@
 #include "platform/NewFileBatch.h"
 
 #include "platform/LastError.h"
+#include "platform/RenameSave.h"
 #include "platform/TemporaryFile.h"
-#include "save/SaveName.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -17,12 +17,6 @@
 namespace grevmir {
 
 namespace {
-
-// What renameSave takes as a new name: one that stays in the folder and that the list shows.
-bool isPlainSaveName(const std::wstring &name)
-{
-    return !name.empty() && name.find_first_of(L"\\/:") == std::wstring::npos && isSaveName(name);
-}
 
 HANDLE handleOf(fileHandle::FileHandle handle)
 {
@@ -145,7 +139,7 @@ std::vector<std::error_code> NewFileBatch::commit()
         const HANDLE handle = handleOf(file.handle);
         if (flushed[i])
             error = flushed[i];
-        else if (!isPlainSaveName(file.name.native()))
+        else if (!isPlainSaveName(file.name))
             error = std::error_code(ERROR_INVALID_NAME, std::system_category());
         // The mark comes off just before the rename: a process killed between the two leaves
         // its temporary file, the shortest time the system allows.
@@ -157,13 +151,6 @@ std::vector<std::error_code> NewFileBatch::commit()
     }
     m_files.clear();
     return results;
-}
-
-void NewFileBatch::discard()
-{
-    for (File &file : m_files)
-        close(file, true);
-    m_files.clear();
 }
 
 } // namespace grevmir

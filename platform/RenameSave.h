@@ -14,4 +14,8 @@ std::error_code renameSave(const std::filesystem::path &folder,
                            const std::filesystem::path &oldName,
                            const std::filesystem::path &newName);
 
+// Whether renameSave takes name as a new name: one that stays in the folder and that the file
+// list shows.
+bool isPlainSaveName(const std::filesystem::path &name);
+
 } // namespace grevmir

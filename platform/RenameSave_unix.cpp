@@ -7,23 +7,20 @@
 
 namespace grevmir {
 
-namespace {
-
 // The file list shows only names ending in ".sav", whatever their case, and leaves out dot
 // files, so any other name would make the save vanish from view.
-bool isPlainName(const std::string &name)
+bool isPlainSaveName(const std::filesystem::path &name)
 {
-    return !name.empty() && name.front() != '.' && name.find('/') == std::string::npos &&
-           isSaveName(name);
+    const std::string &text = name.native();
+    return !text.empty() && text.front() != '.' && text.find('/') == std::string::npos &&
+           isSaveName(text);
 }
-
-} // namespace
 
 std::error_code renameSave(const std::filesystem::path &folder,
                            const std::filesystem::path &oldName,
                            const std::filesystem::path &newName)
 {
-    if (!isPlainName(newName.native()))
+    if (!isPlainSaveName(newName))
         return std::make_error_code(std::errc::invalid_argument);
     return putInPlace(folder / oldName, folder / newName, Placing::KeepExisting);
 }

@@ -118,6 +118,17 @@ struct Run
         return outcomes.size() == 1 && !job->isRunning();
     }
     const FileJob::Outcome &outcome() const { return outcomes.front(); }
+    // Starts the job and cancels it as soon as it reports a save brought in.
+    void startCancellingAfterFirstSave()
+    {
+        DropJob *running = job.get();
+        QObject::connect(running, &FileJob::progress, running,
+                         [running](const FileJob::Progress &p) {
+                             if (p.done > 0)
+                                 running->cancel();
+                         });
+        running->start();
+    }
 };
 
 } // namespace
@@ -364,12 +375,7 @@ void DropJobTest::cancelBetweenCopiesLeavesWholeSavesOnly()
     }
 
     Run run(folders, urls);
-    QObject::connect(run.job.get(), &FileJob::progress, run.job.get(),
-                     [&run](const FileJob::Progress &p) {
-                         if (p.done > 0)
-                             run.job->cancel();
-                     });
-    run.job->start();
+    run.startCancellingAfterFirstSave();
     QVERIFY(run.waitForEnd());
 
     const FileJob::Outcome &outcome = run.outcome();
@@ -396,12 +402,7 @@ void DropJobTest::cancelDuringUnpackingLeavesWholeSavesOnly()
     QVERIFY(folders.mail.write("Danach.sav", saveCalled("Danach")));
 
     Run run(folders, {folders.url("Post.zip"), folders.url("Danach.sav")});
-    QObject::connect(run.job.get(), &FileJob::progress, run.job.get(),
-                     [&run](const FileJob::Progress &p) {
-                         if (p.done > 0)
-                             run.job->cancel();
-                     });
-    run.job->start();
+    run.startCancellingAfterFirstSave();
     QVERIFY(run.waitForEnd());
 
     const FileJob::Outcome &outcome = run.outcome();

@@ -33,6 +33,8 @@ public:
     // The files in the home's trash whose names begin with name (Wine's trash in the Linux home,
     // the freedesktop home trash on Linux); empty where the trash cannot be looked into.
     static std::vector<std::string> trashedCopies(const std::string &name);
+    // The folder of the home trash's files; empty where it cannot be told.
+    static std::filesystem::path trashFiles();
 
     // What the system says when a folder is to be deleted as a file.
     static std::errc folderDeletionError();

@@ -37,25 +37,15 @@ std::filesystem::path PlatformTestSystem::otherFileSystem()
     return std::filesystem::is_directory("/dev/shm", error) ? "/dev/shm" : "";
 }
 
-std::vector<std::string> PlatformTestSystem::trashedCopies(const std::string &name)
+std::filesystem::path PlatformTestSystem::trashFiles()
 {
-    std::vector<std::string> copies;
     const char *dataHome = std::getenv("XDG_DATA_HOME");
     const char *home = std::getenv("HOME");
     if ((!dataHome || !*dataHome) && !home)
-        return copies;
-    const std::filesystem::path files =
-        (dataHome && *dataHome ? std::filesystem::path(dataHome)
-                               : std::filesystem::path(home) / ".local/share") /
-        "Trash/files";
-    std::error_code error;
-    for (const auto &entry : std::filesystem::directory_iterator(files, error)) {
-        const std::string file = entry.path().filename().string();
-        if (file.rfind(name, 0) == 0)
-            copies.push_back(file);
-    }
-    std::sort(copies.begin(), copies.end());
-    return copies;
+        return {};
+    return (dataHome && *dataHome ? std::filesystem::path(dataHome)
+                                  : std::filesystem::path(home) / ".local/share") /
+           "Trash/files";
 }
 
 bool PlatformTestSystem::trashAsksWhenTurnedAway()

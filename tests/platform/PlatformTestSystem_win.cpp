@@ -50,23 +50,13 @@ std::filesystem::path PlatformTestSystem::otherFileSystem()
     return shm;
 }
 
-std::vector<std::string> PlatformTestSystem::trashedCopies(const std::string &name)
+std::filesystem::path PlatformTestSystem::trashFiles()
 {
-    std::vector<std::string> copies;
     // "\??\unix/home/name", as Wine sets it for its programs.
     const wchar_t *home = _wgetenv(L"WINEHOMEDIR");
     if (!home || std::wstring(home).substr(0, 4) != L"\\??\\")
-        return copies;
-    const std::filesystem::path files =
-        std::wstring(L"\\\\?\\") + (home + 4) + L"\\.local\\share\\Trash\\files";
-    std::error_code error;
-    for (const auto &entry : std::filesystem::directory_iterator(files, error)) {
-        const std::string file = entry.path().filename().string();
-        if (file.rfind(name, 0) == 0)
-            copies.push_back(file);
-    }
-    std::sort(copies.begin(), copies.end());
-    return copies;
+        return {};
+    return std::wstring(L"\\\\?\\") + (home + 4) + L"\\.local\\share\\Trash\\files";
 }
 
 bool PlatformTestSystem::trashAsksWhenTurnedAway()

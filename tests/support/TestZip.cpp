@@ -60,13 +60,10 @@ private:
 
 } // namespace
 
-std::uint64_t TestZip::store(Directory entry, const std::string &compressed)
+// The fields that an entry's local header and its central directory record share, in order:
+// flags, method, time, CRC, sizes and the name's length.
+void TestZip::putEntryFields(std::string &out, const Directory &entry)
 {
-    entry.offset = m_data.size();
-    entry.compressedSize = static_cast<std::uint32_t>(compressed.size());
-    std::string &out = m_data;
-    put(out, 0x04034B50, 4);
-    put(out, 20, 2);
     put(out, entry.utf8 ? 0x800 : 0, 2);
     put(out, entry.deflate ? 8 : 0, 2);
     put(out, entry.time, 4);
@@ -74,6 +71,16 @@ std::uint64_t TestZip::store(Directory entry, const std::string &compressed)
     put(out, entry.compressedSize, 4);
     put(out, entry.size, 4);
     put(out, entry.name.size(), 2);
+}
+
+std::uint64_t TestZip::store(Directory entry, const std::string &compressed)
+{
+    entry.offset = m_data.size();
+    entry.compressedSize = static_cast<std::uint32_t>(compressed.size());
+    std::string &out = m_data;
+    put(out, 0x04034B50, 4);
+    put(out, 20, 2);
+    putEntryFields(out, entry);
     put(out, 0, 2);
     out += entry.name;
     out += compressed;
@@ -154,13 +161,7 @@ std::string TestZip::bytes() const
         put(out, 0x02014B50, 4);
         put(out, 20, 2);
         put(out, 20, 2);
-        put(out, entry.utf8 ? 0x800 : 0, 2);
-        put(out, entry.deflate ? 8 : 0, 2);
-        put(out, entry.time, 4);
-        put(out, entry.crc, 4);
-        put(out, entry.compressedSize, 4);
-        put(out, entry.size, 4);
-        put(out, entry.name.size(), 2);
+        putEntryFields(out, entry);
         put(out, 0, 2); // extra
         put(out, entry.comment.size(), 2);
         put(out, 0, 2); // disk

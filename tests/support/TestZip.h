@@ -99,6 +99,7 @@ private:
     };
 
     std::uint64_t store(Directory entry, const std::string &compressed);
+    static void putEntryFields(std::string &out, const Directory &entry);
 
     int m_level = 9;
     std::string m_data;
