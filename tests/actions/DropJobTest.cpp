@@ -8,6 +8,7 @@
 #include "archiver/UnpackSaves.h"
 #include "fixtures/SaveBuilder.h"
 #include "fixtures/TempFolder.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/QtPath.h"
 #include "tests/support/SystemText.h"
 #include "tests/support/TestZip.h"
@@ -53,16 +54,6 @@ TestZip::Entries manySaves(int count, std::size_t size, const std::string &prefi
         entries.emplace_back(prefix + std::to_string(1000 + i) + ".sav", std::move(bytes));
     }
     return entries;
-}
-
-// Every name in folder, hidden ones too, sorted.
-QStringList everyName(const TempFolder &folder)
-{
-    QStringList names;
-    for (const fs::directory_entry &entry : fs::directory_iterator(folder.path()))
-        names.append(QtPath::fromStd(entry.path().filename()));
-    names.sort();
-    return names;
 }
 
 QStringList namesOf(const std::vector<fs::path> &files)
@@ -173,7 +164,7 @@ void DropJobTest::savesAndArchivesComeInTheirOrderWithProgress()
     QCOMPARE(outcome.failureTexts(), QStringList());
     QVERIFY(!outcome.cancelled);
     QCOMPARE(outcome.note, QString());
-    QCOMPARE(everyName(folders.saves),
+    QCOMPARE(FileBytes::namesIn(folders.saves.path()),
              (QStringList{"Drei.sav", "Eins.sav", "Vier.sav", "Zwei.sav"}));
     QCOMPARE(folders.saves.read("Zwei.sav"), zwei);
     QCOMPARE(folders.saves.read("Drei.sav"), "drei");
@@ -256,7 +247,7 @@ void DropJobTest::failuresAreReportedAndTheOthersCome()
     QCOMPARE(folders.saves.read("Gut.sav"), good);
     QStringList inFolder = brought + QStringList{"Schon.sav"};
     inFolder.sort();
-    QCOMPARE(everyName(folders.saves), inFolder);
+    QCOMPARE(FileBytes::namesIn(folders.saves.path()), inFolder);
     QVERIFY(!folders.mail.exists("Runde.sav"));
 }
 
@@ -291,7 +282,7 @@ void DropJobTest::droppedSaveWithANameWindowsCannotHoldIsRefused()
     QVERIFY(run.waitForEnd());
 
     QCOMPARE(run.outcome().failureTexts(), QStringList{failure});
-    QCOMPARE(everyName(folders.saves), QStringList{"Gut.sav"});
+    QCOMPARE(FileBytes::namesIn(folders.saves.path()), QStringList{"Gut.sav"});
 }
 
 void DropJobTest::refusalsOfTheUnpackingSayWhy_data()
@@ -388,7 +379,7 @@ void DropJobTest::cancelBetweenCopiesLeavesWholeSavesOnly()
     QCOMPARE(outcome.note,
              QStringLiteral("Kopieren abgebrochen: %1 von 200 Spielständen kopiert.").arg(brought));
     // Whole saves only, and nothing else.
-    QCOMPARE(everyName(folders.saves), namesOf(outcome.files));
+    QCOMPARE(FileBytes::namesIn(folders.saves.path()), namesOf(outcome.files));
     for (const fs::path &file : outcome.files)
         QCOMPARE(folders.saves.read(file), folders.mail.read(file));
 }
@@ -415,7 +406,7 @@ void DropJobTest::cancelDuringUnpackingLeavesWholeSavesOnly()
     QCOMPARE(outcome.undone, 1001 - brought);
     QCOMPARE(outcome.note,
              QStringLiteral("Abgebrochen: %1 von 1.001 Spielständen übernommen.").arg(brought));
-    QCOMPARE(everyName(folders.saves), [&] {
+    QCOMPARE(FileBytes::namesIn(folders.saves.path()), [&] {
         QStringList names = namesOf(outcome.files);
         names.sort();
         return names;
@@ -441,7 +432,7 @@ void DropJobTest::jobEndedWhileUnpackingLeavesNoTemporaryFile()
     run.job.reset();
 
     QVERIFY(run.outcomes.empty());
-    const QStringList names = everyName(folders.saves);
+    const QStringList names = FileBytes::namesIn(folders.saves.path());
     QVERIFY(names.size() < 1000);
     for (const QString &name : names) {
         QVERIFY2(!name.startsWith(QLatin1Char('.')), qPrintable(name));

@@ -330,16 +330,8 @@ QMenu *MainWindowActionsTest::openMenu(const QString &name)
     QTest::mouseClick(list->viewport(), Qt::RightButton, {}, at);
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
     QApplication::sendEvent(list->viewport(), &event);
-    QMenu *shown = nullptr;
-    // A menu that never shows leaves shown empty, which the callers check.
-    (void)QTest::qWaitFor([&] {
-        for (QMenu *menu : window().findChildren<QMenu *>()) {
-            if (menu->isVisible())
-                shown = menu;
-        }
-        return shown != nullptr;
-    });
-    return shown;
+    // A menu that never shows gives none, which the callers check.
+    return m_harness->shownMenu();
 }
 
 // Where no mail program can be reached, the archive is packed all the same, and the player is
@@ -490,14 +482,8 @@ void MainWindowActionsTest::menuKeysOpenTheMenuAtTheSelectedSave()
     select(Second);
     file1()->setFocus();
     QTest::keyClick(file1(), key.key(), key.keyboardModifiers());
-    QMenu *menu = nullptr;
-    QVERIFY(QTest::qWaitFor([&] {
-        for (QMenu *shown : window().findChildren<QMenu *>()) {
-            if (shown->isVisible())
-                menu = shown;
-        }
-        return menu != nullptr;
-    }));
+    QMenu *menu = m_harness->shownMenu();
+    QVERIFY(menu);
     QCOMPARE(entries(*menu),
              (QStringList{"Datei zippen", "umbenennen", QStringLiteral("löschen"),
                           QStringLiteral("Per E-Mail senden"), QStringLiteral("Ordner öffnen")}));

@@ -9,6 +9,7 @@
 #include "fixtures/SaveBuilder.h"
 #include "fixtures/TempFolder.h"
 #include "platform/Trash.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/FreedesktopTrash.h"
 #include "tests/support/QtPath.h"
 #include "tests/support/SystemText.h"
@@ -38,15 +39,6 @@ std::string saveOfRound(const std::string &description, std::uint8_t round)
     save.mapId = "NORD01";
     save.round = round;
     return save.bytes();
-}
-
-QStringList everyName(const TempFolder &folder)
-{
-    QStringList names;
-    for (const fs::directory_entry &entry : fs::directory_iterator(folder.path()))
-        names.append(QtPath::fromStd(entry.path().filename()));
-    names.sort();
-    return names;
 }
 
 template <class Job> FileJob::Outcome runToEnd(Job &job)
@@ -129,7 +121,8 @@ void TakenJobTest::dropLeavesTakenNamesForTheQuestionAndSameBytesAsThere()
     QCOMPARE(QtPath::fromStd(outcome.taken.front().name), QStringLiteral("Fehde.sav"));
     QCOMPARE(outcome.taken.front().source, m_mail->filePath("Fehde.sav"));
     QCOMPARE(m_saves->read("Fehde.sav"), old);
-    QCOMPARE(everyName(*m_saves), (QStringList{"Fehde.sav", "Gleich.sav", "Gut.sav"}));
+    QCOMPARE(FileBytes::namesIn(m_saves->path()),
+             (QStringList{"Fehde.sav", "Gleich.sav", "Gut.sav"}));
 }
 
 void TakenJobTest::archiveLeavesTakenNamesForTheQuestionWithCopiesAside()
@@ -158,7 +151,8 @@ void TakenJobTest::archiveLeavesTakenNamesForTheQuestionWithCopiesAside()
         QCOMPARE(outcome.taken.size(), std::size_t{1});
         QCOMPARE(QtPath::fromStd(outcome.taken.front().name), QStringLiteral("Fehde.sav"));
         QCOMPARE(m_saves->read("Fehde.sav"), old);
-        QCOMPARE(everyName(*m_saves), (QStringList{"Fehde.sav", "Gleich.sav", "Gut.sav"}));
+        QCOMPARE(FileBytes::namesIn(m_saves->path()),
+                 (QStringList{"Fehde.sav", "Gleich.sav", "Gut.sav"}));
 
         // Its copy aside is what the choice brings in.
         aside = outcome.taken.front().source.parent_path();
@@ -188,7 +182,7 @@ void TakenJobTest::replaceMovesTheOldToTheTrashFirst()
     QCOMPARE(namesOf(outcome.files), QStringList{"Fehde.sav"});
     QCOMPARE(m_saves->read("Fehde.sav"), next);
     // No temporary file stays behind.
-    QCOMPARE(everyName(*m_saves), QStringList{"Fehde.sav"});
+    QCOMPARE(FileBytes::namesIn(m_saves->path()), QStringList{"Fehde.sav"});
     if (!FreedesktopTrash::isOurs())
         QSKIP("the recycle bin keeps a layout of its own");
     QFile file(trashed(QStringLiteral("files/Fehde.sav")));
@@ -240,7 +234,7 @@ void TakenJobTest::keepBothNamesTheNewOneAfterItsRound()
     QCOMPARE(m_saves->read(name), "alt");
     QStringList all = alsoThere + QStringList{taken, kept};
     all.sort();
-    QCOMPARE(everyName(*m_saves), all);
+    QCOMPARE(FileBytes::namesIn(m_saves->path()), all);
 }
 
 void TakenJobTest::trashThatCannotTakeTheOldReplacesNothing()
@@ -264,7 +258,7 @@ void TakenJobTest::trashThatCannotTakeTheOldReplacesNothing()
                                    "kann die alte nicht aufnehmen. Sie bleibt, wie sie war.")});
     QVERIFY(outcome.files.empty());
     QCOMPARE(m_saves->read("Fehde.sav"), "alt");
-    QCOMPARE(everyName(*m_saves), QStringList{"Fehde.sav"});
+    QCOMPARE(FileBytes::namesIn(m_saves->path()), QStringList{"Fehde.sav"});
 }
 
 void TakenJobTest::nameTakenAfterTheTrashLeavesTheOldThere()
@@ -294,7 +288,7 @@ void TakenJobTest::nameTakenAfterTheTrashLeavesTheOldThere()
     QVERIFY(outcome.files.empty());
     // The other program's file stays, and no temporary file is left.
     QCOMPARE(m_saves->read("Fehde.sav"), "anderes Programm");
-    QCOMPARE(everyName(*m_saves), QStringList{"Fehde.sav"});
+    QCOMPARE(FileBytes::namesIn(m_saves->path()), QStringList{"Fehde.sav"});
     if (!FreedesktopTrash::isOurs())
         QSKIP("the recycle bin keeps a layout of its own");
     QFile file(trashed(QStringLiteral("files/Fehde.sav")));

@@ -236,14 +236,8 @@ void ByteFolderTest::openFolderHandsOverItsBytes()
     const QPoint at = list->visualRect(list->model()->index(0, 0)).center();
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
     QApplication::sendEvent(list->viewport(), &event);
-    QMenu *menu = nullptr;
-    QVERIFY(QTest::qWaitFor([&] {
-        for (QMenu *shown : window().findChildren<QMenu *>()) {
-            if (shown->isVisible())
-                menu = shown;
-        }
-        return menu != nullptr;
-    }));
+    QMenu *menu = driver().shownMenu();
+    QVERIFY(menu);
     const QList<QAction *> entries = menu->actions();
     const auto found = std::find_if(entries.begin(), entries.end(), [](const QAction *entry) {
         return entry->objectName() == QLatin1String("actOpenFolder");

@@ -2,6 +2,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+
+#include <filesystem>
 
 namespace grevmir {
 
@@ -13,6 +16,8 @@ public:
     static QByteArray read(const QString &path);
     // Writes bytes in place of what the file held; false when not all of them were written.
     static bool write(const QString &path, const QByteArray &bytes);
+    // Every name in folder, hidden ones too, sorted.
+    static QStringList namesIn(const std::filesystem::path &folder);
 };
 
 } // namespace grevmir

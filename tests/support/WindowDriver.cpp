@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -120,6 +121,19 @@ QStringList WindowDriver::summary() const
 QStringList WindowDriver::emptySummary()
 {
     return QStringList(static_cast<qsizetype>(grevmir::SaveSummary().fields().size()), QString());
+}
+
+QMenu *WindowDriver::shownMenu() const
+{
+    QMenu *shown = nullptr;
+    (void)QTest::qWaitFor([&] {
+        for (QMenu *menu : m_window->findChildren<QMenu *>()) {
+            if (menu->isVisible())
+                shown = menu;
+        }
+        return shown != nullptr;
+    });
+    return shown;
 }
 
 } // namespace grevmir

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class QListView;
+class QMenu;
 class QTreeWidget;
 
 namespace grevmir {
@@ -36,6 +37,9 @@ public:
 
     QString fieldText(const char *name) const;
     QStringList playerLines() const;
+    // The window's menu once it shows (File1's context menu); none when none shows within a few
+    // seconds.
+    QMenu *shownMenu() const;
     // The control that shows a field of the summary: the buddy of the label that names it.
     QWidget *summaryControl(const grevmir::SummaryField &field) const;
     // What the summary shows, a text for each of its fields in their order; a list's lines
