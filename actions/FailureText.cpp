@@ -190,6 +190,25 @@ QString FailureText::notReplacedOldInTrash(const QString &name, const std::error
         .arg(name, describe(error));
 }
 
+QString FailureText::openRefusal(const QString &name, OpenRefusal why)
+{
+    switch (why) {
+    case OpenRefusal::Missing:
+        return QStringLiteral("Die Datei %1 gibt es nicht.").arg(name);
+    case OpenRefusal::NotRegular:
+        return QStringLiteral("%1 ist keine gewöhnliche Datei und wird nicht geöffnet.").arg(name);
+    case OpenRefusal::OtherKind:
+        break;
+    }
+    return QStringLiteral("%1 ist weder ein Spielstand (.sav) noch ein Archiv (.zip).").arg(name);
+}
+
+QString FailureText::openWhileBusy()
+{
+    return QStringLiteral("Die Dateien werden nicht übernommen: Es wird gerade anderes in "
+                          "diesen Ordner gebracht.");
+}
+
 QString FailureText::reservedName(const QString &name)
 {
     return QStringLiteral("Der Name %1 ist unter Windows ein reservierter Name.").arg(name);

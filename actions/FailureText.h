@@ -50,6 +50,16 @@ public:
     static QString notReplaced(const QString &name, const std::error_code &error);
     // A save that was not put in place after the trash took the one of its name.
     static QString notReplacedOldInTrash(const QString &name, const std::error_code &error);
+    // Why a file that the program was asked to open is left alone.
+    enum class OpenRefusal {
+        Missing,    // there is no file of that name
+        NotRegular, // a FIFO, a device or the like, which reading would never end
+        OtherKind,  // neither a save nor an archive
+    };
+    static QString openRefusal(const QString &name, OpenRefusal why);
+    // Files to open that are not brought in, since a drop is being brought in.
+    static QString openWhileBusy();
+
     // A new name for a save that Windows keeps for a device ("CON.sav").
     static QString reservedName(const QString &name);
 

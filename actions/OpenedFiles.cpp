@@ -88,7 +88,7 @@ OpenedFiles OpenedFiles::sort(const std::vector<std::filesystem::path> &files,
             opened.refused.append(
                 error && error != std::errc::no_such_file_or_directory
                     ? FailureText::readFailure(shown(file.filename()), error)
-                    : QStringLiteral("Die Datei %1 gibt es nicht.").arg(shown(file)));
+                    : FailureText::openRefusal(shown(file), FailureText::OpenRefusal::Missing));
             continue;
         }
         if (std::filesystem::is_directory(status)) {
@@ -98,28 +98,26 @@ OpenedFiles OpenedFiles::sort(const std::vector<std::filesystem::path> &files,
         }
         // A FIFO or a device would never end being read.
         if (!std::filesystem::is_regular_file(status)) {
-            opened.refused.append(QStringLiteral("%1 ist keine gewöhnliche Datei und wird nicht "
-                                                 "geöffnet.")
-                                      .arg(shown(file.filename())));
+            opened.refused.append(FailureText::openRefusal(shown(file.filename()),
+                                                           FailureText::OpenRefusal::NotRegular));
             continue;
         }
         const bool save = isSave(file);
         if (!save && !isArchive(file)) {
-            opened.refused.append(
-                QStringLiteral("%1 ist weder ein Spielstand (.sav) noch ein Archiv (.zip).")
-                    .arg(shown(file.filename())));
+            opened.refused.append(FailureText::openRefusal(shown(file.filename()),
+                                                           FailureText::OpenRefusal::OtherKind));
             continue;
         }
+        // A save already in the open folder is there, alone or not.
+        const bool inOpenFolder = save && sameFolder(file.parent_path(), openFolder);
         if (save && opened.shownSave.empty() && opened.shownFolder.empty()) {
-            // A save already in the open folder is there, alone or not.
-            std::filesystem::path listed =
-                sameFolder(file.parent_path(), openFolder) ? file : listedAmongOthers(file);
+            std::filesystem::path listed = inOpenFolder ? file : listedAmongOthers(file);
             if (!listed.empty()) {
                 opened.shownSave = std::move(listed);
                 continue;
             }
         }
-        if (save && sameFolder(file.parent_path(), openFolder))
+        if (inOpenFolder)
             continue;
         if (std::find(opened.offered.begin(), opened.offered.end(), file) == opened.offered.end())
             opened.offered.push_back(file);

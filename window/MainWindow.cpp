@@ -183,8 +183,7 @@ void MainWindow::openFiles(const std::vector<std::filesystem::path> &files)
     if (opened.offered.empty())
         return;
     if (m_dropJob || m_takenJob) {
-        FailureBox::show(this, QStringLiteral("Die Dateien werden nicht \u00fcbernommen: Es wird "
-                                              "gerade anderes in diesen Ordner gebracht."));
+        FailureBox::show(this, FailureText::openWhileBusy());
         return;
     }
     if (!FailureBox::ask(this, QStringLiteral("\u00dcbernehmen"),
